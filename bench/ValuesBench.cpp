@@ -1,6 +1,8 @@
 // Value collections under live-plotting loads: appending a million two-dimensional values
-// (unsorted and sorted with ascending keys), a rolling window, the statistics recompute,
-// and the memory a value costs with everything included.
+// (unsorted and sorted with ascending keys), appending while reading the statistics, a
+// rolling window, the statistics recompute, and the memory a value costs with everything
+// included. The append path takes no lock: a collection and its values keep no shared
+// state with other collections (the palette position aside).
 //
 // Memory is read from the allocator itself (glibc's mallinfo2: bytes in use, which
 // include each block's header and rounding), so the figure holds the value, its numbers,
@@ -62,9 +64,9 @@ void BM_Append(benchmark::State& State, bool Sorted) {
     State.ResumeTiming();
   }
   State.SetItemsProcessed(State.iterations() * Count);
-  State.counters["ns_per_value"] = benchmark::Counter(
-      double(State.iterations()) * Count * 1e-9,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  State.counters["ns_per_value"] =
+      benchmark::Counter(double(State.iterations()) * Count * 1e-9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(BM_Append, unsorted, false)
     ->Arg(1000000)
@@ -74,6 +76,32 @@ BENCHMARK_CAPTURE(BM_Append, sorted_ascending, true)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(0.5);
+
+// Appending Count values and reading the statistics after each append, as the 2-D
+// AddY and a graph's AddChild do: an append widens valid statistics in place, so the
+// whole run is linear (the complexity report should say N).
+void BM_AppendReadingStatistics(benchmark::State& State) {
+  const int Count = static_cast<int>(State.range(0));
+  TQuietChart Chart;
+  for (auto _ : State) {
+    auto Values = std::make_unique<TPairs>(&Chart);
+    double High = 0;
+    for (int I = 0; I < Count; ++I) {
+      Values->AddValues({double(I), Y(I)});
+      High += Values->HighValue(0);
+    }
+    benchmark::DoNotOptimize(High);
+    State.PauseTiming();
+    Values.reset();
+    State.ResumeTiming();
+  }
+  State.SetComplexityN(Count);
+}
+BENCHMARK(BM_AppendReadingStatistics)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // A full window of Limit values: every append drops the value at index 0. The time per
 // append must not grow with the window.
@@ -102,14 +130,12 @@ void BM_Statistics(benchmark::State& State, bool Hooks) {
     Values.MarkStatisticsDirty();
     benchmark::DoNotOptimize(Values.HighValue(0));
   }
-  State.counters["ns_per_value_and_dimension"] = benchmark::Counter(
-      double(State.iterations()) * Count * 2 * 1e-9,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  State.counters["ns_per_value_and_dimension"] =
+      benchmark::Counter(double(State.iterations()) * Count * 2 * 1e-9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(BM_Statistics, plain, false)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Statistics, through_hooks, true)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Statistics, through_hooks, true)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 #if defined(__GLIBC__)
 std::size_t BytesInUse() {

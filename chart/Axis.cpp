@@ -16,6 +16,7 @@ TVXChartAxis::TVXChartAxis(TVXCustomChartPanel* APanel)
     : FPanel(APanel), FCharts(std::make_unique<TVXChartList>()) {}
 
 TVXChartAxis::~TVXChartAxis() {
+  FLifeWatch.EndAll();
   // A chart keeps a plain pointer to its axes: let every one still bound go first.
   while (FCharts->Count() > 0) {
     TVXCustomChart* Chart = FCharts->Items(FCharts->Count() - 1);

@@ -10,6 +10,7 @@
 
 #include "chart/ChartConsts.h"
 #include "chart/ChartList.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/core/Object.h"
 #include "platform/core/Types.h"
 
@@ -34,6 +35,8 @@ public:
 
   /// The owning panel, or nullptr.
   TVXCustomChartPanel* Panel() const { return FPanel; }
+  /// Guards on this watch learn when the axis goes (LifeGuard.h).
+  TLifeWatch& LifeWatch() const { return FLifeWatch; }
   /// The charts bound to the axis, in binding order (not owned).
   TVXChartList& Charts() { return *FCharts; }
   const TVXChartList& Charts() const { return *FCharts; }
@@ -119,6 +122,9 @@ protected:
   double FZoomMaximum = 0;
   bool FIsZoomed = false;
   bool FNeedsRangeUpdate = false;
+
+private:
+  mutable TLifeWatch FLifeWatch;
 };
 
 } // namespace vx

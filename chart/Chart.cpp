@@ -16,15 +16,13 @@
 
 namespace vx {
 
-TVXCustomChart::TVXCustomChart(TComponent* AOwner) : TVXCustomChart(AOwner, DeferInit) {
-  Construct();
-}
+TVXCustomChart::TVXCustomChart(TCreateKey, TComponent* AOwner) : TComponent(AOwner) {}
 
-TVXCustomChart::TVXCustomChart(TComponent* AOwner, TDeferInit) : TComponent(AOwner) {}
-
-void TVXCustomChart::Construct() {
+void TVXCustomChart::AfterConstruction() {
   InitDefaults();
   HookGraphics();
+  // Attaching reaches the panel's handlers, so it comes last, on a complete chart.
+  if (auto* Panel = dynamic_cast<TVXCustomChartPanel*>(Owner())) SetParent(Panel);
 }
 
 TVXCustomChart::~TVXCustomChart() {
@@ -38,6 +36,7 @@ TVXCustomChart::~TVXCustomChart() {
 void TVXCustomChart::BeginDestruction() {
   if (FDestroying) return;
   FDestroying = true;
+  Destroying();
   FUpdateCount = 1;
   SetParent(nullptr);
   // Axes bound without a panel belong to whoever created them: leave them.
@@ -52,11 +51,10 @@ void TVXCustomChart::InitDefaults() {
   FFont = CreateFont();
   FPen = CreatePen();
   FValues = CreateValues();
-  // The chart takes over the font of a control that owns it and attaches to a panel that
-  // owns it. (The brush copy of a windowed owner is left out: colour and style are set
-  // just below.)
+  // The chart takes over the font of a control that owns it; a panel that owns it is
+  // attached to after the initialisation (AfterConstruction). (The brush copy of a
+  // windowed owner is left out: colour and style are set just below.)
   if (auto* Control = dynamic_cast<TCustomControl*>(Owner())) FFont->Assign(&Control->Font());
-  if (auto* Panel = dynamic_cast<TVXCustomChartPanel*>(Owner())) SetParent(Panel);
   FBrush->SetColor(NextValuePaletteColor());
   FBrush->SetStyle(bsSolid);
   FOptions = TChartOptions{coColorEachPoint, coShowInLegend, coAllowSingleValue, coLabelEachPoint};
@@ -96,11 +94,17 @@ std::unique_ptr<TVXChartValues> TVXCustomChart::CreateValues() {
 void TVXCustomChart::SetParent(TVXCustomChartPanel* Value) {
   if (Value == FParent) return;
   if (TVXCustomChartPanel* Old = FParent) {
+    // The chart leaves the panel's list before unbinding its axes, which reaches
+    // application handlers; one of them may destroy the chart or the new panel.
+    TLifeGuard Alive(LifeWatch());
+    TLifeGuard NewAlive(Value ? &Value->LifeWatch() : nullptr);
     FParent = nullptr;
-    SetHorizAxisObject(nullptr);
-    SetVertAxisObject(nullptr);
     Old->Charts().Remove(this);
     RemoveFreeNotification(Old);
+    SetHorizAxisObject(nullptr);
+    if (!Alive) return;
+    SetVertAxisObject(nullptr);
+    if (!Alive || (Value && !NewAlive)) return;
   }
   FParent = Value;
   if (Value && !FDestroying) {
@@ -113,10 +117,15 @@ void TVXCustomChart::SetParent(TVXCustomChartPanel* Value) {
 }
 
 void TVXCustomChart::ParentChanged() {
+  // Each step may reach application handlers, which may destroy the chart or the panel.
+  TLifeGuard Alive(LifeWatch());
   if (!FParent) return;
   SetHorizAxisObject(FParent->GetHorizAxis(FHorizAxis));
+  if (!Alive || !FParent) return;
   SetVertAxisObject(FParent->GetVertAxis(FVertAxis));
+  if (!Alive || !FParent) return;
   if (FParentFont) FFont->Assign(&FParent->Font());
+  if (!Alive || !FParent) return;
   if (FParentSelectionColor) FSelectionColor = FParent->SelectionColor();
 }
 
@@ -135,14 +144,16 @@ void TVXCustomChart::Notification(TComponent* AComponent, TOperation Operation) 
 
 void TVXCustomChart::SetHorizAxis(THorizontalAxis Value) {
   if (!SetField(FHorizAxis, Value)) return;
+  TLifeGuard Alive(LifeWatch());
   if (FParent) SetHorizAxisObject(FParent->GetHorizAxis(Value));
-  Changed();
+  if (Alive) Changed();
 }
 
 void TVXCustomChart::SetVertAxis(TVerticalAxis Value) {
   if (!SetField(FVertAxis, Value)) return;
+  TLifeGuard Alive(LifeWatch());
   if (FParent) SetVertAxisObject(FParent->GetVertAxis(Value));
-  Changed();
+  if (Alive) Changed();
 }
 
 void TVXCustomChart::SetHorizAxisObject(TVXChartAxis* Axis) {
@@ -182,18 +193,34 @@ void TVXCustomChart::SetVertAxisObject(TVXChartAxis* Axis) {
 }
 
 void TVXCustomChart::AxisChanged(TVXChartAxis* Axis) {
-  if (Axis) {
-    if (Axis == FVertAxisObject) {
-      // Join the stacking of the group on this axis; the last chart of the group wins.
-      std::vector<TVXCustomChart*> Others;
-      for (int I = 0; I < Axis->Charts().Count(); ++I)
-        Others.push_back(Axis->Charts().Items(I));
-      for (TVXCustomChart* Other : Others)
-        if (Other != this && Other->Group() == FGroup) SetGroupStyle(Other->GroupStyle());
+  TLifeGuard Alive(LifeWatch());
+  if (Axis && Axis == FVertAxisObject) {
+    // Join the stacking of the group on this axis; the last chart of the group wins, so
+    // taking its style once ends where taking each in turn would.
+    const TVXCustomChart* Last = nullptr;
+    for (int I = 0; I < Axis->Charts().Count(); ++I) {
+      const TVXCustomChart* Other = Axis->Charts().Items(I);
+      if (Other != this && Other->Group() == FGroup) Last = Other;
     }
-    Axis->DataChanged(this);
+    if (Last) SetGroupStyle(Last->GroupStyle());
+    if (!Alive) return;
   }
+  // A handler reached above may have unbound the axis (or destroyed its panel).
+  if (Axis && (Axis == FVertAxisObject || Axis == FHorizAxisObject)) Axis->DataChanged(this);
   Changed();
+}
+
+std::vector<TVXCustomChart*> TVXCustomChart::ChartsOf(const TVXChartList& List) const {
+  std::vector<TVXCustomChart*> Charts;
+  Charts.reserve(static_cast<std::size_t>(List.Count()));
+  for (int I = 0; I < List.Count(); ++I)
+    Charts.push_back(List.Items(I));
+  return Charts;
+}
+
+void TVXCustomChart::AxesDataChanged() {
+  if (FHorizAxisObject) FHorizAxisObject->DataChanged(this);
+  if (FVertAxisObject) FVertAxisObject->DataChanged(this);
 }
 
 // ---------------------------------------------------------------- notifications
@@ -207,49 +234,61 @@ void TVXCustomChart::EndUpdate() {
   if (--FUpdateCount == 0) Changed();
 }
 
+// The panel's handlers run first and the chart's own event last. A handler may destroy
+// the chart, its panel or the value: the guards tell, and the fields are read anew after
+// every call out (the panel's destruction clears them).
+
 void TVXCustomChart::Changed() {
   if (!Notifying()) return;
+  TLifeGuard Alive(LifeWatch());
   if (FParent) FParent->ChartChanged(this);
-  if (FHorizAxisObject) FHorizAxisObject->DataChanged(this);
-  if (FVertAxisObject) FVertAxisObject->DataChanged(this);
+  if (!Alive) return;
+  AxesDataChanged();
   UpdateVisibleRange(FHorizAxisObject);
-  if (FOnChange) FOnChange(this);
+  CallHandler(FOnChange, this);
 }
 
 void TVXCustomChart::ValueChanged(TVXChartValue* Value) {
   if (!Notifying()) return;
   FPreview = false;
+  TLifeGuard Alive(LifeWatch());
+  TLifeGuard ValueAlive(FValues->LifeWatch(), Value);
   if (FParent) FParent->ChartValueChanged(this, Value);
-  if (FHorizAxisObject) FHorizAxisObject->DataChanged(this);
-  if (FVertAxisObject) FVertAxisObject->DataChanged(this);
+  if (!Alive || !ValueAlive) return;
+  AxesDataChanged();
   UpdateVisibleRange(FHorizAxisObject);
-  if (FOnValueChange) FOnValueChange(this, Value);
+  CallHandler(FOnValueChange, this, Value);
 }
 
 void TVXCustomChart::ValueSelectionChanged(TVXChartValue* Value) {
   if (!Notifying()) return;
+  TLifeGuard Alive(LifeWatch());
+  TLifeGuard ValueAlive(FValues->LifeWatch(), Value);
   if (FParent) FParent->ChartValueSelectionChanged(this, Value);
-  if (FOnValueSelectionChange) FOnValueSelectionChange(this, Value);
+  if (Alive && ValueAlive) CallHandler(FOnValueSelectionChange, this, Value);
 }
 
 void TVXCustomChart::ValueVisibleChanged(TVXChartValue* Value) {
   if (!Notifying()) return;
+  TLifeGuard Alive(LifeWatch());
+  TLifeGuard ValueAlive(FValues->LifeWatch(), Value);
   if (FParent) FParent->ChartValueVisibleChanged(this, Value);
-  if (FOnValueVisibleChange) FOnValueVisibleChange(this, Value);
+  if (Alive && ValueAlive) CallHandler(FOnValueVisibleChange, this, Value);
 }
 
 void TVXCustomChart::GraphicChanged(TObject* Sender) {
   (void)Sender;
   if (!Notifying()) return;
+  TLifeGuard Alive(LifeWatch());
   if (FParent) FParent->ChartChanged(this);
-  Changed();
+  if (Alive) Changed();
 }
 
 void TVXCustomChart::VisibleChanged() {
   if (FDestroying) return;
+  TLifeGuard Alive(LifeWatch());
   if (FParent) FParent->ChartVisibleChanged(this);
-  if (FHorizAxisObject) FHorizAxisObject->DataChanged(this);
-  if (FVertAxisObject) FVertAxisObject->DataChanged(this);
+  if (Alive) AxesDataChanged();
 }
 
 void TVXCustomChart::ParentSelectionColorChanged() {}
@@ -300,16 +339,20 @@ void TVXCustomChart::SetGroup(int Value) {
 
 void TVXCustomChart::SetGroupStyle(TVXGroupStyle Value) {
   if (!SetField(FGroupStyle, Value)) return;
+  TLifeGuard Alive(LifeWatch());
   if (Value == gsNone)
     SetOptions(FOptions - coUseVerticalOffset);
   else
     SetOptions(FOptions + coUseVerticalOffset);
+  if (!Alive) return;
   if (FParent) {
-    std::vector<TVXCustomChart*> Charts;
-    for (int I = 0; I < FParent->Charts().Count(); ++I)
-      Charts.push_back(FParent->Charts().Items(I));
-    for (TVXCustomChart* Other : Charts)
-      if (Other != this && Other->Group() == FGroup) Other->SetGroupStyle(Value);
+    for (TVXCustomChart* Other : ChartsOf(FParent->Charts())) {
+      // Handlers of the charts told before may have detached or destroyed this one.
+      if (!Alive || !FParent) return;
+      if (Other == this || FParent->Charts().IndexOf(Other) < 0) continue;
+      if (Other->Group() == FGroup) Other->SetGroupStyle(Value);
+    }
+    if (!Alive) return;
   }
   if (FVertAxisObject) FVertAxisObject->SetNeedsRangeUpdate(true);
   Changed();

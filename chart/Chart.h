@@ -5,13 +5,22 @@
 // paints itself when the panel asks, formats value labels and takes part in selection.
 // TVXChart publishes its properties; every chart kind derives from TVXChart.
 //
-// Construction in C++: the public constructor of the most derived class runs
-// Construct() (InitDefaults, then HookGraphics) once the object is complete, so the
-// virtual factories (CreateValues, CreatePen ...) and InitDefaults dispatch to the kind.
-// A kind therefore has two constructors:
+// Construction: charts are made with Create<TKind>(Owner) or CreateUnique<TKind>()
+// (platform/core/Component.h). Their constructors take a TCreateKey, which only Create can
+// make, and the initialisation (InitDefaults, then HookGraphics) runs in
+// AfterConstruction on the complete object, so the virtual factories (CreateValues,
+// CreatePen ...) and InitDefaults always reach the kind. A kind inherits the constructor:
 //
-//   explicit TVXFooChart(TComponent* AOwner) : TVXFooChart(AOwner, DeferInit) { Construct(); }
-//   protected: TVXFooChart(TComponent* AOwner, TDeferInit D) : TVXChart(AOwner, D) {}
+//   class TVXFooChart : public TVXChart {
+//   public:
+//     using TVXChart::TVXChart;
+//   protected:
+//     void InitDefaults() override;   // calls the base first
+//   };
+//
+// Application events come last in an operation, and after every call that may reach
+// application code the chart checks with a TLifeGuard that it (and the value concerned)
+// still lives, and stops quietly otherwise.
 
 #include "chart/ChartConsts.h"
 #include "chart/ChartEvents.h"
@@ -24,24 +33,24 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vx {
 
 class TCanvas;
 class TVXChartAxis;
+class TVXChartList;
 class TVXChartValue;
 class TVXChartValues;
 class TVXCustomChartPanel;
 
-/// Tag of the constructors that leave Construct() to the most derived class.
-enum TDeferInit : std::uint8_t { DeferInit };
-
 class TVXCustomChart : public TComponent, public IVXValuesOwner {
   VX_CLASS_NAME(TVXCustomChart)
 public:
-  /// A chart of AOwner (which destroys it), or without owner one its creator destroys.
-  /// With a chart panel as owner the chart attaches to it at once.
-  explicit TVXCustomChart(TComponent* AOwner = nullptr);
+  /// For Create: a chart of AOwner (which destroys it), or without owner one its creator
+  /// destroys. Initialised by AfterConstruction; with a chart panel as owner the chart
+  /// attaches to it there.
+  TVXCustomChart(TCreateKey Key, TComponent* AOwner);
   /// Stops all notifications, detaches from the panel, unbinds every axis still bound
   /// (axes are never owned by the chart) and frees brush, font, pen and values.
   ~TVXCustomChart() override;
@@ -216,10 +225,8 @@ public:
   void Assign(const TPersistent* Source) override;
 
 protected:
-  /// For derived classes: builds the chart without initialising it (see the header).
-  TVXCustomChart(TComponent* AOwner, TDeferInit);
-  /// InitDefaults, then HookGraphics; run once by the most derived constructor.
-  void Construct();
+  /// InitDefaults, then HookGraphics; run once by Create on the complete chart.
+  void AfterConstruction() override;
   /// Creates brush, font, pen and values and sets the defaults; kinds call it first.
   virtual void InitDefaults();
   /// Points the change events of brush, font and pen at GraphicChanged.
@@ -253,8 +260,9 @@ protected:
 
   /// For kinds' InitDefaults.
   void SetAxisExempt(TXYSet Value) { FAxisExempt = Value; }
-  /// Stops notifications and detaches; a kind whose destructor could still send
-  /// notifications calls it first. Idempotent.
+  /// Marks the chart destroying (guards report it dead), stops notifications and
+  /// detaches; a kind whose destructor could still send notifications calls it first.
+  /// Idempotent.
   void BeginDestruction();
   /// Whether notifications go out: visible and outside an update bracket.
   bool Notifying() const { return FVisible && FUpdateCount == 0; }
@@ -264,8 +272,13 @@ private:
   /// panel or axes.
   bool ValueRectOf(const TRect& Rect, TVXRealRect& R) const;
   /// Calls F(Value) for each visible value from FirstVisible to LastVisible until it
-  /// returns true.
+  /// returns true, or the chart is destroyed by a handler F reached.
   template <typename F> bool ForVisibleValues(F&& Fn);
+  /// DataChanged of the horizontal, then the vertical axis.
+  void AxesDataChanged();
+  /// The charts of the panel (or of Axis) now; a handler may change the list while they
+  /// are being told something.
+  std::vector<TVXCustomChart*> ChartsOf(const TVXChartList& List) const;
 
   bool FParentFont = true;
   int FUpdateCount = 0;
@@ -307,10 +320,7 @@ private:
 class TVXChart : public TVXCustomChart {
   VX_CLASS_NAME(TVXChart)
 public:
-  explicit TVXChart(TComponent* AOwner = nullptr) : TVXChart(AOwner, DeferInit) { Construct(); }
-
-protected:
-  TVXChart(TComponent* AOwner, TDeferInit D) : TVXCustomChart(AOwner, D) {}
+  using TVXCustomChart::TVXCustomChart;
 };
 
 } // namespace vx

@@ -15,19 +15,22 @@ namespace vx {
 // ---------------------------------------------------------------- painting
 
 void TVXCustomChart::Paint(TCanvas& Canvas, const TRect& Rect) {
+  // Rect may belong to whatever a handler destroys: work on a copy.
+  const TRect R = Rect;
+  TLifeGuard Alive(LifeWatch());
   bool Draw = true;
-  DoDrawing(Canvas, Rect, Draw);
-  if (!Draw) return;
-  this->Draw(Canvas, Rect);
-  DoDraw(Canvas, Rect);
+  DoDrawing(Canvas, R, Draw);
+  if (!Draw || !Alive) return;
+  this->Draw(Canvas, R);
+  if (Alive) DoDraw(Canvas, R);
 }
 
 void TVXCustomChart::DoDrawing(TCanvas& Canvas, const TRect& Rect, bool& DoDraw) {
-  if (FOnDrawing) FOnDrawing(this, &Canvas, Rect, DoDraw);
+  CallHandler(FOnDrawing, this, &Canvas, Rect, DoDraw);
 }
 
 void TVXCustomChart::DoDraw(TCanvas& Canvas, const TRect& Rect) {
-  if (FOnDraw) FOnDraw(this, &Canvas, Rect);
+  CallHandler(FOnDraw, this, &Canvas, Rect);
 }
 
 void TVXCustomChart::Draw(TCanvas& Canvas, const TRect& Rect) {
@@ -39,35 +42,43 @@ void TVXCustomChart::Draw(TCanvas& Canvas, const TRect& Rect) {
 
 namespace {
 
-// Puts the chart's own axes and OnChange back when PaintWithAxes ends.
-class TAxisRestorer {
-public:
-  TAxisRestorer(TVXCustomChart& Chart, TNotifyEvent& OnChange)
-      : FChart(Chart), FHoriz(Chart.HorizAxisObject()), FVert(Chart.VertAxisObject()),
-        FOnChange(std::move(OnChange)), FSlot(OnChange) {
-    OnChange = nullptr;
-  }
-  ~TAxisRestorer() {
-    FChart.SetVertAxisObject(FVert);
-    FChart.SetHorizAxisObject(FHoriz);
-    FSlot = std::move(FOnChange);
-  }
-  TAxisRestorer(const TAxisRestorer&) = delete;
-  TAxisRestorer& operator=(const TAxisRestorer&) = delete;
-
-private:
-  TVXCustomChart& FChart;
-  TVXChartAxis* FHoriz;
-  TVXChartAxis* FVert;
-  TNotifyEvent FOnChange;
-  TNotifyEvent& FSlot;
-};
+// No axis: a guard that watches nothing; nullptr is what is restored then either way.
+TLifeWatch* WatchOf(const TVXChartAxis* Axis) {
+  return Axis ? &Axis->LifeWatch() : nullptr;
+}
 
 } // namespace
 
+// The temporary binding is made and undone inside an update bracket that ends without a
+// notification (a paint tells no one), with OnChange silenced as well. A paint handler
+// may destroy the chart, or the panel that owns the remembered axes: what survived is
+// restored, also when an exception passes.
 void TVXCustomChart::PaintWithAxes(TCanvas& Canvas, const TRect& Rect, TVXChartAxis* VertAxis,
                                    TVXChartAxis* HorizAxis, bool Recalculate) {
-  TAxisRestorer Restore(*this, FOnChange);
+  struct TRestore {
+    TVXCustomChart& Chart;
+    TLifeGuard Alive;
+    TVXChartAxis* Horiz;
+    TVXChartAxis* Vert;
+    TLifeGuard HorizAlive;
+    TLifeGuard VertAlive;
+    TNotifyEvent OnChange;
+    explicit TRestore(TVXCustomChart& C)
+        : Chart(C), Alive(C.LifeWatch()), Horiz(C.FHorizAxisObject), Vert(C.FVertAxisObject),
+          HorizAlive(WatchOf(Horiz)), VertAlive(WatchOf(Vert)), OnChange(std::move(C.FOnChange)) {
+      C.FOnChange = nullptr;
+      ++C.FUpdateCount;
+    }
+    ~TRestore() {
+      if (!Alive) return;
+      Chart.SetVertAxisObject(VertAlive ? Vert : nullptr);
+      Chart.SetHorizAxisObject(HorizAlive ? Horiz : nullptr);
+      Chart.FOnChange = std::move(OnChange);
+      --Chart.FUpdateCount;
+    }
+    TRestore(const TRestore&) = delete;
+    TRestore& operator=(const TRestore&) = delete;
+  } Restore(*this);
   SetVertAxisObject(VertAxis);
   SetHorizAxisObject(HorizAxis);
   if (Recalculate) {
@@ -167,10 +178,13 @@ bool TVXCustomChart::ValueRectOf(const TRect& Rect, TVXRealRect& R) const {
 }
 
 template <typename F> bool TVXCustomChart::ForVisibleValues(F&& Fn) {
-  // The range may be stale (values removed since it was computed): stay inside the list.
+  // The range may be stale (values removed since it was computed, also by a handler that
+  // Fn reached): stay inside the list, and stop when a handler destroyed the chart.
+  TLifeGuard Alive(LifeWatch());
   for (int I = std::max(0, FFirstVisible); I <= FLastVisible && I < FValues->Count(); ++I) {
     TVXChartValue& V = *FValues->Items(I);
     if (V.Visible() && Fn(V)) return true;
+    if (!Alive) return false;
   }
   return false;
 }

@@ -22,6 +22,7 @@ TVXCustomChartPanel::TVXCustomChartPanel(TComponent* AOwner)
 }
 
 TVXCustomChartPanel::~TVXCustomChartPanel() {
+  Destroying();
   FOnChange = nullptr;
   FOnChartChange = nullptr;
   FOnChartValueChange = nullptr;
@@ -86,22 +87,28 @@ TVXRealRect TVXCustomChartPanel::PixelRectToValueRect(const TRect& R, const TVXC
   return V;
 }
 
+// A handler may destroy the panel or the chart it is told about: the guards tell, and the
+// operation stops quietly.
+
 void TVXCustomChartPanel::ChartChanged(TVXCustomChart* Chart) {
-  if (FOnChartChange) FOnChartChange(this, Chart);
-  DoChange();
+  TLifeGuard Alive(LifeWatch());
+  CallHandler(FOnChartChange, this, Chart);
+  if (Alive) DoChange();
 }
 
 void TVXCustomChartPanel::ChartValueChanged(TVXCustomChart* Chart, TVXChartValue* Value) {
-  if (FOnChartValueChange) FOnChartValueChange(this, Chart, Value);
-  ChartChanged(Chart);
+  TLifeGuard Alive(LifeWatch());
+  TLifeGuard ChartAlive(Chart ? &Chart->LifeWatch() : nullptr);
+  CallHandler(FOnChartValueChange, this, Chart, Value);
+  if (Alive && ChartAlive) ChartChanged(Chart);
 }
 
 void TVXCustomChartPanel::ChartValueSelectionChanged(TVXCustomChart* Chart, TVXChartValue* Value) {
-  if (FOnChartValueSelectionChange) FOnChartValueSelectionChange(this, Chart, Value);
+  CallHandler(FOnChartValueSelectionChange, this, Chart, Value);
 }
 
 void TVXCustomChartPanel::ChartValueVisibleChanged(TVXCustomChart* Chart, TVXChartValue* Value) {
-  if (FOnChartValueVisibleChange) FOnChartValueVisibleChange(this, Chart, Value);
+  CallHandler(FOnChartValueVisibleChange, this, Chart, Value);
 }
 
 void TVXCustomChartPanel::ChartVisibleChanged(TVXCustomChart* Chart) {
@@ -114,7 +121,7 @@ void TVXCustomChartPanel::InvalidateLegend(TVXCustomChart* Chart) {
 }
 
 void TVXCustomChartPanel::DoChange() {
-  if (FOnChange) FOnChange(this);
+  CallHandler(FOnChange, this);
 }
 
 // The panel's own published properties come with its layout and decorations; registered

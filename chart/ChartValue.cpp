@@ -34,14 +34,9 @@ VX_PUBLISHED(TVXChartValue, TGCollectionItem) {
 
 TVXChartValue::TVXChartValue() = default;
 
-TVXChartValue::TVXChartValue(TCollection* Collection) : TGCollectionItem(Collection) {
-  // The collection that is adding a value says so, which spares the type test on the
-  // hot path of appending.
-  const TVXChartValues* Values = TVXChartValues::AddingTo == Collection
-                                     ? TVXChartValues::AddingTo
-                                     : dynamic_cast<const TVXChartValues*>(Collection);
-  if (Values) SetDimensionCount(Values->DimensionCount());
-}
+// The value gets the collection's DimensionCount numbers when it joins (before any
+// notification sees it), which spares a type test on the hot path of appending.
+TVXChartValue::TVXChartValue(TCollection* Collection) : TGCollectionItem(Collection) {}
 
 TVXChartValue::~TVXChartValue() {
   ReleaseLinksAndCollection();
@@ -132,8 +127,21 @@ void TVXChartValue::SetState(TVXValueState Value) {
   const TVXValueState New = TVXValueState::FromBits(Value.ToBits() & StateBits);
   if (New == Old) return;
   FState = static_cast<std::uint8_t>((FState & ~StateBits) | New.ToBits());
-  if (New.Contains(vfVisible) != Old.Contains(vfVisible)) VisibleChanged();
-  if (New.Contains(vfSelected) != Old.Contains(vfSelected)) SelectionChanged();
+  // The counters follow both flags before anyone hears of either: a handler of the first
+  // notification may remove or destroy this value, and its departure must find the
+  // counters matching its flags.
+  TVXChartValues* Values = ChartValues();
+  if (Values) Values->CountState(Old, New);
+  TLifeGuard Alive(Collection() ? &Collection()->LifeWatch() : nullptr, this);
+  const bool Watched = Alive.Alive();
+  if (New.Contains(vfVisible) != Old.Contains(vfVisible)) {
+    VisibleChanged();
+    if (Watched && !Alive) return;
+  }
+  if (New.Contains(vfSelected) != Old.Contains(vfSelected)) {
+    SelectionChanged();
+    if (Watched && !Alive) return;
+  }
   Changed(false);
 }
 
@@ -161,8 +169,8 @@ void TVXChartValue::Assign(const TPersistent* Source) {
       // No notifications for the copied flags, but the counters follow them: otherwise a
       // hidden copy would stay counted as visible, even after Clear.
       Values->FHasCaptions = Values->FHasCaptions || FCaption;
-      Values->FVisibleCount += int(Visible()) - int(Old.Contains(vfVisible));
-      Values->FSelectedCount += int(Selected()) - int(Old.Contains(vfSelected));
+      Values->CountState(Old, State());
+      Values->StatisticsFollow(*this, TVXChartValues::vcRewritten);
     }
     Changed(false);
     return;

@@ -30,9 +30,9 @@ public:
   /// A value outside any collection: visible, one number 0, colour black.
   TVXChartValue();
   /// A value built for Collection, which it joins once constructed (the collection's Add
-  /// does that, and its insert bookkeeping gives the palette colour). It gets the
-  /// collection's DimensionCount numbers, all 0, or one number when Collection is not a
-  /// value collection.
+  /// does that, and its insert bookkeeping gives the palette colour). Joining a value
+  /// collection gives it that collection's DimensionCount numbers, all 0; elsewhere it
+  /// keeps one number.
   explicit TVXChartValue(TCollection* Collection);
   /// Tells linked items, then leaves the collection while the value is still complete.
   ~TVXChartValue() override;
@@ -77,8 +77,10 @@ public:
   bool Selected() const { return State().Contains(vfSelected); }
   void SetSelected(bool Value);
   TVXValueState State() const { return TVXValueState::FromBits(FState & StateBits); }
-  /// Stores a different state: VisibleChanged when the visible flag flipped, then
-  /// SelectionChanged when the selected flag flipped, then one item change.
+  /// Stores a different state; the collection's counters follow at once. Then
+  /// VisibleChanged when the visible flag flipped, SelectionChanged when the selected flag
+  /// flipped, and one item change, each only while a handler of the one before left the
+  /// value in its collection.
   void SetState(TVXValueState Value);
 
   /// From another chart value: caption, colour, numbers, state and tag, without the

@@ -23,6 +23,7 @@ TVXChartValues::TVXChartValues(TPersistent* AOwner, TVXChartValueClass ItemClass
 TVXChartValues::~TVXChartValues() {
   // The chart is going away with its values (or already gone): tell no one, but let the
   // values leave through this class's Notify.
+  LifeWatch().EndAll();
   FChart = nullptr;
   FOnItemNotify = nullptr;
   Clear();
@@ -44,30 +45,29 @@ TVXChartValue* TVXChartValues::Add() {
   return AddValues({Number});
 }
 
-thread_local const TVXChartValues* TVXChartValues::AddingTo = nullptr;
-
 TVXChartValue* TVXChartValues::AddValues(std::span<const double> Numbers, TColor Color,
                                          const std::string& Caption) {
+  // The value is filled in before it joins, so that its arrival puts its own numbers into
+  // the statistics. Fields are set directly: inside the bracket the setters would only
+  // store them.
+  std::unique_ptr<TCollectionItem> Item = NewItem();
+  auto* Value = static_cast<TVXChartValue*>(Item.get());
+  Value->SetDimensionCount(FDimensionCount);
+  const std::size_t N = std::min<std::size_t>(Numbers.size(), Value->FDimensionCount);
+  std::copy_n(Numbers.begin(), N, Value->NumberData());
+  if (!Caption.empty()) Value->FCaption = std::make_unique<std::string>(Caption);
+  TLifeGuard Alive(LifeWatch(), Value);
   // The bracket by hand rather than with TUpdateGuard: this is the hot path of live
   // plotting, and the guard asks the runtime for the uncaught exceptions twice.
   BeginUpdate();
-  TVXChartValue* Value;
   try {
-    AddingTo = this;
-    TCollectionItem* Item = TCollection::Add();
-    AddingTo = nullptr;
-    Value = static_cast<TVXChartValue*>(Item);
-    // Straight into the value: one change for the whole addition, not one per number.
-    const std::size_t N = std::min<std::size_t>(Numbers.size(), Value->FDimensionCount);
-    std::copy_n(Numbers.begin(), N, Value->NumberData());
-    if (!Caption.empty()) Value->SetCaption(Caption);
-    if (Color != -1) Value->SetColor(Color);
-    if (FSorted)
-      ValueChanged(Value, GetSortByDimension());
-    else
-      FStatisticsDirty = true;
+    AddItem(std::move(Item));
+    if (Alive) {
+      if (!Caption.empty()) FHasCaptions = true;
+      if (Color != -1) Value->FColor = Color;
+      if (FSorted && Count() >= 2) KeepSorted(Value, GetSortByDimension());
+    }
   } catch (...) {
-    AddingTo = nullptr;
     try {
       EndUpdate();
     } catch (...) {
@@ -75,15 +75,16 @@ TVXChartValue* TVXChartValues::AddValues(std::span<const double> Numbers, TColor
     }
     throw;
   }
+  // The application hears of the addition last; its handler may remove the value again.
   EndUpdate();
-  return Value;
+  return Alive ? Value : nullptr;
 }
 
 void TVXChartValues::SetLimit(int Value) {
   if (!SetField(FLimit, std::max(Value, 0))) return;
   if (FLimit == 0 || FLimit >= Count()) return;
   TUpdateGuard Guard(*this);
-  while (Count() > FLimit)
+  while (FLimit > 0 && Count() > FLimit)
     Delete(Count() - 1);
 }
 
@@ -105,7 +106,8 @@ void TVXChartValues::Notify(TCollectionItem* Item, TCollectionNotification Actio
   auto* Value = static_cast<TVXChartValue*>(Item);
   if (Action == cnAdded) {
     Value->FState |= TVXChartValue::InValuesBit;
-    // A value that joins from elsewhere still gets a number per dimension.
+    // Every value of the collection has a number per dimension (new values, and values
+    // that join from elsewhere).
     if (Value->FDimensionCount < FDimensionCount) Value->SetDimensionCount(FDimensionCount);
   } else if (Action == cnExtracting) {
     Value->FState &= ~TVXChartValue::InValuesBit;
@@ -115,20 +117,33 @@ void TVXChartValues::Notify(TCollectionItem* Item, TCollectionNotification Actio
   case cnAdded:
     Value->FColor = NextValuePaletteColor();
     // A new value is visible; one that joins from elsewhere is counted as it is.
-    FVisibleCount += Value->Visible();
-    FSelectedCount += Value->Selected();
-    if (FLimit > 0 && Count() > FLimit) Delete(0);
+    CountState({}, Value->State());
+    StatisticsFollow(*Value, vcArrived);
+    // The rolling window drops its first value without a report of its own: the
+    // operation that added the value reports the change once, at its end.
+    if (FLimit > 0 && Count() > FLimit) Quietly([this] { Delete(0); });
     break;
   case cnExtracting:
-    FStatisticsDirty = true;
-    FVisibleCount -= Value->Visible();
-    FSelectedCount -= Value->Selected();
+    StatisticsFollow(*Value, vcDeparted);
+    CountState(Value->State(), {});
     break;
   case cnDeleting:
-    FStatisticsDirty = true;
     break;
   }
   if (FOnItemNotify) FOnItemNotify(Item, Action);
+}
+
+void TVXChartValues::CountState(TVXValueState Old, TVXValueState New) {
+  FVisibleCount += int(New.Contains(vfVisible)) - int(Old.Contains(vfVisible));
+  FSelectedCount += int(New.Contains(vfSelected)) - int(Old.Contains(vfSelected));
+}
+
+void TVXChartValues::StatisticsFollow(const TVXChartValue& Value, TValueChange Change) {
+  if (FStatisticsDirty) return;
+  if (Change == vcArrived)
+    AccumulateValue(Value);
+  else
+    FStatisticsDirty = true;
 }
 
 void TVXChartValues::Update(TCollectionItem* Item) {
@@ -137,18 +152,16 @@ void TVXChartValues::Update(TCollectionItem* Item) {
 }
 
 void TVXChartValues::ValueChanged(TVXChartValue* Value, int Dimension) {
-  FStatisticsDirty = true;
+  StatisticsFollow(*Value, vcRewritten);
   if (Dimension == GetSortByDimension() && FSorted && Count() >= 2) KeepSorted(Value, Dimension);
   if (UpdateCount() == 0) Update(Value);
 }
 
 void TVXChartValues::ValueSelectionChanged(TVXChartValue* Value) {
-  FSelectedCount += Value->Selected() ? 1 : -1;
   if (UpdateCount() == 0 && FChart) FChart->ValueSelectionChanged(Value);
 }
 
 void TVXChartValues::ValueVisibleChanged(TVXChartValue* Value) {
-  FVisibleCount += Value->Visible() ? 1 : -1;
   if (UpdateCount() == 0 && FChart) FChart->ValueVisibleChanged(Value);
 }
 
@@ -170,6 +183,7 @@ void TVXChartValues::Assign(const TPersistent* Source) {
       FAbsoluteSums = Src->FAbsoluteSums;
       FLowValues = Src->FLowValues;
       FHighValues = Src->FHighValues;
+      FStarted = Src->FStarted;
     } else {
       FStatisticsDirty = true;
     }

@@ -64,6 +64,7 @@ public:
   /// Appends a value inside an update bracket: the first min(DimensionCount, size)
   /// numbers (the rest stay 0), the caption, and Color unless it is -1 (the palette
   /// colour is taken anyway). A sorted collection moves the value to its sorted place.
+  /// Returns the value, or nullptr when a handler of the closing notification removed it.
   TVXChartValue* AddValues(std::span<const double> Numbers, TColor Color = -1,
                            const std::string& Caption = {});
   TVXChartValue* AddValues(std::initializer_list<double> Numbers, TColor Color = -1,
@@ -141,14 +142,29 @@ protected:
   void Notify(TCollectionItem* Item, TCollectionNotification Action) override;
   /// The toolkit's Update, then the chart's ValueChanged(Item).
   void Update(TCollectionItem* Item) override;
-  /// A number of Value changed: statistics dirty, a sorted collection moves the value to
-  /// its place, then Update(Value) unless a bracket is open.
+  /// A number of Value changed: the statistics follow, a sorted collection moves the
+  /// value to its place, then Update(Value) unless a bracket is open.
   virtual void ValueChanged(TVXChartValue* Value, int Dimension);
-  /// The counters follow the flag; then the chart hears of it unless a bracket is open.
+  /// The chart hears that the flag flipped, unless a bracket is open. (The counters
+  /// followed already, when the value stored its new state.)
   virtual void ValueSelectionChanged(TVXChartValue* Value);
   virtual void ValueVisibleChanged(TVXChartValue* Value);
 
-  /// Recomputes the three statistics over all values and clears StatisticsDirty.
+  /// What happened to a value, for StatisticsFollow.
+  enum TValueChange : std::uint8_t {
+    vcArrived,  ///< joined the collection (any way: Add, Insert, AddValues, a move in)
+    vcDeparted, ///< left it (deleted, extracted, moved out, cleared)
+    vcRewritten ///< its numbers were written (a number setter, Assign)
+  };
+  /// The one place that keeps the statistics covering every value: every arrival,
+  /// departure and write of numbers comes here. An arrival can only widen them, so they
+  /// are widened in place (an append stays O(1) even when the statistics are read after
+  /// each one); anything else marks them for recomputation on the next read.
+  void StatisticsFollow(const TVXChartValue& Value, TValueChange Change);
+
+  /// Recomputes the three statistics over all values and clears StatisticsDirty. An
+  /// override must keep to the hooks below: values that arrive later are added to the
+  /// statistics through them, without a call of CalcStatistics.
   virtual void CalcStatistics() const;
   /// The numbers the statistics compare against the stored maximum and minimum; the
   /// value's number here, combined numbers (start plus extent) in derived collections.
@@ -181,10 +197,11 @@ protected:
 private:
   friend class TVXChartValue;
 
-  // The collection whose AddValues is creating a value on this thread, or nullptr.
-  static thread_local const TVXChartValues* AddingTo;
-
   void ResizeStatistics() const;
+  /// Adds one value to valid statistics (the step CalcStatistics takes per value).
+  void AccumulateValue(const TVXChartValue& Value) const;
+  /// VisibleCount and SelectedCount follow a value's change of state from Old to New.
+  void CountState(TVXValueState Old, TVXValueState New);
   void AssertPlainStatistics() const;
   void CheckStatisticsDimension(int Dimension) const;
   void KeepSorted(TVXChartValue* Value, int Dimension);
@@ -203,6 +220,8 @@ private:
   bool FMoving = false;
   bool FCustomStatistics = false;
   mutable bool FStatisticsDirty = true;
+  /// Per dimension: whether a number (not NaN) has entered the statistics yet.
+  mutable std::vector<char> FStarted;
 };
 
 } // namespace vx

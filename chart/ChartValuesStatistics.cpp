@@ -15,6 +15,7 @@ void TVXChartValues::ResizeStatistics() const {
   FAbsoluteSums.assign(N, 0.0);
   FLowValues.assign(N, 0.0);
   FHighValues.assign(N, 0.0);
+  FStarted.assign(N, 0);
 }
 
 // A collection that overrides the statistics hooks but forgot CustomStatistics() would
@@ -91,46 +92,45 @@ void TVXChartValues::AccumulateStatistics(unsigned Kinds, const TVXChartValue* V
 void TVXChartValues::CalcStatistics() const {
   ResizeStatistics();
   FStatisticsDirty = false;
-  const int Dims = FDimensionCount;
-  std::vector<char> Started(static_cast<std::size_t>(Dims), 0);
-  double* const Low = FLowValues.data();
-  double* const High = FHighValues.data();
-  double* const Sum = FAbsoluteSums.data();
+  if (!FCustomStatistics) AssertPlainStatistics();
+  for (const TCollectionItem* Item : *this)
+    AccumulateValue(*static_cast<const TVXChartValue*>(Item));
+}
 
+void TVXChartValues::AccumulateValue(const TVXChartValue& Value) const {
+  const int Dims = FDimensionCount;
+  const double* Numbers = Value.NumberData();
+  char* const Started = FStarted.data();
   if (!FCustomStatistics) {
-    AssertPlainStatistics();
-    for (const TCollectionItem* Item : *this) {
-      const double* Numbers = static_cast<const TVXChartValue*>(Item)->NumberData();
-      for (int D = 0; D < Dims; ++D) {
-        const double X = Numbers[D];
-        if (std::isnan(X)) continue;
-        if (Started[D]) {
-          if (X < Low[D]) Low[D] = X;
-          if (X > High[D]) High[D] = X;
-        } else {
-          Low[D] = High[D] = X;
-          Started[D] = 1;
-        }
-        Sum[D] += std::fabs(X);
+    double* const Low = FLowValues.data();
+    double* const High = FHighValues.data();
+    double* const Sum = FAbsoluteSums.data();
+    for (int D = 0; D < Dims; ++D) {
+      const double X = Numbers[D];
+      if (std::isnan(X)) continue;
+      if (Started[D]) {
+        if (X < Low[D]) Low[D] = X;
+        if (X > High[D]) High[D] = X;
+      } else {
+        Low[D] = High[D] = X;
+        Started[D] = 1;
       }
+      Sum[D] += std::fabs(X);
     }
     return;
   }
-
-  for (const TCollectionItem* Item : *this) {
-    const auto* Value = static_cast<const TVXChartValue*>(Item);
-    for (int D = 0; D < Dims; ++D) {
-      if (std::isnan(Value->NumberData()[D])) continue;
-      unsigned Kinds = skAbsoluteSum;
-      if (Started[D]) {
-        if (GetValueForMinimum(Value, D) < Low[D]) Kinds |= skMinimum;
-        if (GetValueForMaximum(Value, D) > High[D]) Kinds |= skMaximum;
-      } else {
-        Kinds |= skMinimum | skMaximum;
-        Started[D] = 1;
-      }
-      AccumulateStatistics(Kinds, Value, D);
+  for (int D = 0; D < Dims; ++D) {
+    if (std::isnan(Numbers[D])) continue;
+    const auto I = static_cast<std::size_t>(D);
+    unsigned Kinds = skAbsoluteSum;
+    if (Started[D]) {
+      if (GetValueForMinimum(&Value, D) < FLowValues[I]) Kinds |= skMinimum;
+      if (GetValueForMaximum(&Value, D) > FHighValues[I]) Kinds |= skMaximum;
+    } else {
+      Kinds |= skMinimum | skMaximum;
+      Started[D] = 1;
     }
+    AccumulateStatistics(Kinds, &Value, D);
   }
 }
 

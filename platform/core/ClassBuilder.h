@@ -302,9 +302,13 @@ template <typename C, typename P> bool RegisterPublished(void (*Describe)(TClass
     TClassBuilder<C> B(Info);
     Describe(B);
   };
-  if constexpr (std::is_base_of_v<TComponent, C> && !std::is_abstract_v<C> &&
-                std::is_constructible_v<C, TComponent*>)
-    R.Factory = [](TComponent* Owner) -> TComponent* { return new C(Owner); };
+  if constexpr (std::is_base_of_v<TComponent, C> && !std::is_abstract_v<C>) {
+    if constexpr (TComponentFactory::CanMake<C>)
+      R.Factory = [](TComponent* Owner, bool Loading) -> TComponent* {
+        return TComponentFactory::Make<C>(Owner,
+                                          Loading ? TComponentState{csLoading} : TComponentState{});
+      };
+  }
   return RegisterClassRecord(std::move(R));
 }
 

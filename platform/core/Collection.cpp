@@ -14,8 +14,17 @@ TCollectionItem::~TCollectionItem() {
 void TCollectionItem::SetCollection(TCollection* Value) {
   if (Value == FCollection) return;
   if (Value) Value->CheckItemClass(this);
-  if (FCollection) FCollection->RemoveItem(this);
+  TCollection* Old = FCollection;
+  if (!Old) {
+    if (Value) Value->InsertItem(this);
+    return;
+  }
+  // Both collections report after the move is complete: a handler of the first report
+  // may destroy the other collection, or this item.
+  TLifeGuard OldAlive(Old->FLifeWatch);
+  Old->DetachItem(this);
   if (Value) Value->InsertItem(this);
+  if (OldAlive) Old->Changed();
 }
 
 int TCollectionItem::Index() const {
@@ -58,6 +67,7 @@ TCollection::TCollection(TCollectionItemClass AItemClass) : FItemClass(AItemClas
 }
 
 TCollection::~TCollection() {
+  FLifeWatch.EndAll();
   FUpdateCount = 1;
   Clear();
 }
@@ -72,19 +82,35 @@ void TCollection::CheckItemClass(const TCollectionItem* Item) const {
                      FItemClass.Name);
 }
 
-TCollectionItem* TCollection::Add() {
+std::unique_ptr<TCollectionItem> TCollection::NewItem() {
   std::unique_ptr<TCollectionItem> Item(FItemClass.Create(this));
   CheckItemClass(Item.get());
-  TCollectionItem* Result = Item.release();
-  InsertItem(Result);
-  return Result;
+  return Item;
+}
+
+void TCollection::AddItem(std::unique_ptr<TCollectionItem> Item) {
+  InsertItem(Item.release());
+}
+
+TCollectionItem* TCollection::Add() {
+  std::unique_ptr<TCollectionItem> Item = NewItem();
+  TCollectionItem* Result = Item.get();
+  TLifeGuard Alive(FLifeWatch, Result);
+  AddItem(std::move(Item));
+  return Alive ? Result : nullptr;
 }
 
 TCollectionItem* TCollection::Insert(int Index) {
   if (Index < 0 || Index > Count()) throw EListError::Index(Index);
-  TCollectionItem* Item = Add();
-  Item->SetIndex(Index);
-  return Item;
+  std::unique_ptr<TCollectionItem> Item = NewItem();
+  TCollectionItem* Result = Item.get();
+  TLifeGuard Alive(FLifeWatch, Result);
+  {
+    TUpdateGuard Guard(*this);
+    AddItem(std::move(Item));
+    if (Alive) Result->SetIndex(Index);
+  }
+  return Alive ? Result : nullptr;
 }
 
 void TCollection::InsertItem(TCollectionItem* Item) {
@@ -96,7 +122,7 @@ void TCollection::InsertItem(TCollectionItem* Item) {
   Changed();
 }
 
-void TCollection::RemoveItem(TCollectionItem* Item) {
+void TCollection::DetachItem(TCollectionItem* Item) {
   Notify(Item, cnExtracting);
   // The last item is the common case (Clear, rolling windows drop the first; both are
   // cheap in the list).
@@ -105,6 +131,11 @@ void TCollection::RemoveItem(TCollectionItem* Item) {
   else
     FItems.Remove(Item);
   Item->FCollection = nullptr;
+  FLifeWatch.EndFor(Item);
+}
+
+void TCollection::RemoveItem(TCollectionItem* Item) {
+  DetachItem(Item);
   Changed();
 }
 

@@ -6,6 +6,7 @@
 // once their constructor has finished, so the collection's notifications always see a
 // complete item. The exact order of notifications is described in docs/ARCHITECTURE.md.
 
+#include "platform/core/LifeGuard.h"
 #include "platform/core/List.h"
 #include "platform/core/Object.h"
 
@@ -97,9 +98,11 @@ public:
   void SetItems(int Index, const TCollectionItem* Value);
 
   /// Creates an item of the item class and appends it: cnAdded (Added), then
-  /// Update(nullptr) unless an update bracket is open.
+  /// Update(nullptr) unless an update bracket is open. Returns the item, or nullptr when
+  /// a handler of that update destroyed it.
   TCollectionItem* Add();
-  /// Add, then moves the new item to Index (0..Count).
+  /// Appends a new item and moves it to Index (0..Count), with one Update(nullptr) at the
+  /// end. Returns the item, or nullptr when a handler of that update destroyed it.
   TCollectionItem* Insert(int Index);
   /// cnDeleting (Deleting), then the item leaves (cnExtracting, Update(nullptr)) and is
   /// destroyed.
@@ -118,6 +121,10 @@ public:
   virtual void BeginUpdate();
   virtual void EndUpdate();
   int UpdateCount() const { return FUpdateCount; }
+
+  /// Guards on this watch learn when the collection goes, and guards watching one item
+  /// when that item leaves it (LifeGuard.h).
+  TLifeWatch& LifeWatch() const { return FLifeWatch; }
 
   /// From another collection: inside an update bracket, Clear, then one Add and Assign
   /// per source item. Other sources go to TPersistent::Assign.
@@ -143,17 +150,39 @@ protected:
   /// an index outside 0..Count - 1.
   void MoveItem(int CurIndex, int NewIndex) { FItems.Move(CurIndex, NewIndex); }
   void ExchangeItems(int Index1, int Index2) { FItems.Exchange(Index1, Index2); }
+  /// A new item of the item class that has not joined yet, so that a collection can fill
+  /// it in before its insertion is reported.
+  std::unique_ptr<TCollectionItem> NewItem();
+  /// Appends Item (from NewItem) as Add does: cnAdded, then Update(nullptr) unless a
+  /// bracket is open. The collection owns it from the start, also when a notification
+  /// throws.
+  void AddItem(std::unique_ptr<TCollectionItem> Item);
+  /// Runs Fn with updates held back and sends none at its end: for bookkeeping inside a
+  /// notification whose change the running operation reports anyway.
+  template <typename F> void Quietly(F&& Fn) {
+    ++FUpdateCount;
+    try {
+      Fn();
+    } catch (...) {
+      --FUpdateCount;
+      throw;
+    }
+    --FUpdateCount;
+  }
 
 private:
   friend class TCollectionItem;
   void CheckItemClass(const TCollectionItem* Item) const;
   void InsertItem(TCollectionItem* Item);
+  /// cnExtracting and removal, without the Update that follows.
+  void DetachItem(TCollectionItem* Item);
   void RemoveItem(TCollectionItem* Item);
 
   TList<TCollectionItem> FItems;
   TCollectionItemClass FItemClass;
   int FUpdateCount = 0;
   int FNextID = 0;
+  mutable TLifeWatch FLifeWatch;
 };
 
 /// A collection that knows the object owning it (GetOwner).

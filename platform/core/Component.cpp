@@ -21,16 +21,7 @@ bool IsValidIdent(const std::string& Name) {
 
 } // namespace
 
-bool& TComponent::LoadingConstruction() {
-  thread_local bool Flag = false;
-  return Flag;
-}
-
 TComponent::TComponent(TComponent* AOwner) {
-  if (LoadingConstruction()) {
-    LoadingConstruction() = false;
-    FComponentState.Include(csLoading);
-  }
   if (AOwner) AOwner->InsertComponent(this);
 }
 
@@ -46,6 +37,7 @@ TComponent::~TComponent() {
 void TComponent::Destroying() {
   if (FComponentState.Contains(csDestroying)) return;
   FComponentState.Include(csDestroying);
+  FLifeWatch.EndAll();
   for (TComponent* C : FComponents)
     C->Destroying();
 }

@@ -3,16 +3,25 @@
 // the components watching it when it goes away.
 //
 // Ownership: a component created with an owner is destroyed by that owner (create it
-// with `new T(Owner)` and never delete it yourself unless you want it gone earlier,
-// which is safe: it leaves its owner). A component without an owner belongs to its
-// creator (a std::unique_ptr or a local).
+// with `Create<T>(Owner)` or `new T(Owner)` and never delete it yourself unless you want
+// it gone earlier, which is safe: it leaves its owner). A component without an owner
+// belongs to its creator (`CreateUnique<T>()`, a std::unique_ptr or a local).
+//
+// Two-phase construction: a class whose initialisation must reach the overrides of the
+// most derived class (virtual factories of sub-objects) does it in AfterConstruction and
+// takes a TCreateKey in its constructor. Only Create can make a key, so such a class
+// cannot be built without its initialisation running, exactly once, on the complete
+// object.
 
+#include "platform/core/LifeGuard.h"
 #include "platform/core/List.h"
 #include "platform/core/Object.h"
 #include "platform/core/Set.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace vx {
 
@@ -29,6 +38,14 @@ using TComponentState = TSet<TComponentStateFlag>;
 enum TOperation : std::uint8_t { opInsert, opRemove };
 
 class TReader;
+class TComponent;
+struct TComponentFactory;
+
+/// Proof that a component is being made by Create (see the header comment).
+class TCreateKey {
+  friend struct TComponentFactory;
+  TCreateKey() = default;
+};
 
 class TComponent : public TPersistent {
   VX_CLASS_NAME(TComponent)
@@ -74,8 +91,12 @@ public:
   /// Destroys every owned component now, last first. A class whose own fields refer to
   /// its owned components calls this at the start of its destructor.
   void DestroyComponents();
-  /// Marks this component and its owned components csDestroying (idempotent).
+  /// Marks this component and its owned components csDestroying and ends their life
+  /// watches (idempotent). The destructor calls it; a class whose destructor could still
+  /// call application code calls it first.
   void Destroying();
+  /// Guards on this watch learn when the component begins to be destroyed (LifeGuard.h).
+  TLifeWatch& LifeWatch() const { return FLifeWatch; }
 
   /// Links this component and AComponent both ways: each hears (Notification opRemove)
   /// when the other is destroyed. Linking twice keeps one link.
@@ -84,6 +105,9 @@ public:
   void RemoveFreeNotification(TComponent* AComponent);
 
 protected:
+  /// Runs once on the complete object when Create made it, before Create returns:
+  /// initialisation that must reach the overrides of the most derived class. Nothing here.
+  virtual void AfterConstruction() {}
   /// Told when AComponent is inserted into or removed from this component's owned
   /// components (passed on to every owned component), or when a linked component is
   /// destroyed. Overrides clear their references to AComponent on opRemove (compare
@@ -98,9 +122,7 @@ protected:
 
 private:
   friend class TReader;
-  /// Set by the reader around the creation of a component it reads: the next component
-  /// constructed on this thread starts with csLoading, so its constructor already knows.
-  static bool& LoadingConstruction();
+  friend struct TComponentFactory;
   void RemoveNotification(TComponent* AComponent);
   void SendRemoveNotifications();
 
@@ -110,6 +132,47 @@ private:
   TComponentState FComponentState;
   TList<TComponent> FComponents;
   TList<TComponent> FFreeNotifies;
+  mutable TLifeWatch FLifeWatch;
 };
+
+/// Makes components for Create and for the stored-description reader.
+struct TComponentFactory {
+  template <typename T>
+  static constexpr bool CanMake = std::is_constructible_v<T, TCreateKey, TComponent*> ||
+                                  std::is_constructible_v<T, TComponent*>;
+
+  /// Constructs T for Owner, adds State (the reader's csLoading) and runs
+  /// AfterConstruction. An exception destroys the half-made component.
+  template <typename T> static T* Make(TComponent* Owner, TComponentState State) {
+    static_assert(std::is_base_of_v<TComponent, T>, "Create makes components");
+    std::unique_ptr<T> C;
+    if constexpr (std::is_constructible_v<T, TCreateKey, TComponent*>)
+      C.reset(new T(TCreateKey(), Owner));
+    else
+      C.reset(new T(Owner));
+    TComponent& Base = *C;
+    Base.FComponentState = Base.FComponentState + State;
+    TLifeGuard Alive(Base.LifeWatch());
+    Base.AfterConstruction();
+    // A handler reached from the initialisation may have destroyed it already.
+    if (!Alive) {
+      (void)C.release();
+      return nullptr;
+    }
+    return C.release();
+  }
+};
+
+/// A new T owned by Owner (which destroys it), initialised completely. Without owner the
+/// caller owns it: prefer CreateUnique then. nullptr when an application handler reached
+/// from the initialisation destroyed it.
+template <typename T> T* Create(TComponent* Owner) {
+  return TComponentFactory::Make<T>(Owner, {});
+}
+
+/// A new T without owner, initialised completely.
+template <typename T> std::unique_ptr<T> CreateUnique() {
+  return std::unique_ptr<T>(TComponentFactory::Make<T>(nullptr, {}));
+}
 
 } // namespace vx

@@ -106,7 +106,9 @@ struct TPropInfo {
 struct TClassInfo {
   std::string Name;
   std::string ParentName;
-  std::function<TComponent*(TComponent* Owner)> CreateComponent; ///< empty: not creatable
+  /// Makes a component of the class for Owner, completely initialised; with Loading it is
+  /// csLoading before its initialisation runs. Empty: not creatable.
+  std::function<TComponent*(TComponent* Owner, bool Loading)> CreateComponent;
   std::vector<TPropInfo> OwnProps;
   const TClassInfo* Parent = nullptr;
   std::vector<const TPropInfo*> Props; ///< inherited first; a redeclared name keeps its place
@@ -123,7 +125,7 @@ struct TClassRecord {
   const char* Name;
   const char* ParentName;
   std::function<void(TClassInfo&)> Describe;
-  std::function<TComponent*(TComponent*)> Factory;
+  std::function<TComponent*(TComponent*, bool)> Factory;
 };
 bool RegisterClassRecord(TClassRecord Record);
 } // namespace detail

@@ -239,18 +239,14 @@ private:
   }
 
   TComponent* Create(const TClassInfo& Info, TComponent* Owner, const std::string& Path) {
-    TComponent::LoadingConstruction() = true;
     TComponent* C = nullptr;
     try {
-      C = Info.CreateComponent(Owner);
+      C = Info.CreateComponent(Owner, true);
     } catch (const EReadError&) {
-      TComponent::LoadingConstruction() = false;
       throw;
     } catch (const std::exception& E) {
-      TComponent::LoadingConstruction() = false;
       Fail(Path, std::string("cannot create ") + Info.Name + ": " + E.what());
     }
-    TComponent::LoadingConstruction() = false;
     C->FComponentState.Include(csLoading);
     C->FComponentState.Include(csReading);
     FLoaded.push_back(C);

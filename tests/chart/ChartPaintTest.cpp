@@ -12,7 +12,8 @@ namespace {
 // ---------------------------------------------------------------- paint protocol
 
 TEST_F(ChartFixture, PaintRunsDrawingDrawAndDrawEventsInOrder) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   TRecordingCanvas Canvas;
   TEventLog Log;
   Chart.SetOnDrawing([&](TObject* Sender, TCanvas* C, TRect R, bool& DoDraw) {
@@ -32,7 +33,8 @@ TEST_F(ChartFixture, PaintRunsDrawingDrawAndDrawEventsInOrder) {
 }
 
 TEST_F(ChartFixture, DrawingHandlerThatClearsDoDrawSuppressesDrawAndOnDraw) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   TRecordingCanvas Canvas;
   bool DrawFired = false;
   Chart.SetOnDrawing([](TObject*, TCanvas*, TRect, bool& DoDraw) { DoDraw = false; });
@@ -43,7 +45,8 @@ TEST_F(ChartFixture, DrawingHandlerThatClearsDoDrawSuppressesDrawAndOnDraw) {
 }
 
 TEST_F(ChartFixture, DrawingHandlerGetsACopyOfTheRectangle) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   TRecordingCanvas Canvas;
   TRect Seen;
   Chart.SetOnDrawing([](TObject*, TCanvas*, TRect R, bool&) { R = Rect(-5, -5, 500, 500); });
@@ -59,7 +62,8 @@ TEST_F(ChartFixture, DrawingHandlerGetsACopyOfTheRectangle) {
 }
 
 TEST_F(ChartFixture, DrawPutsTheChartsFontBrushAndPenOnTheCanvas) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.Brush().SetColor(clTeal);
   Chart.Brush().SetStyle(bsCross);
   Chart.Pen().SetColor(clRed);
@@ -75,7 +79,8 @@ TEST_F(ChartFixture, DrawPutsTheChartsFontBrushAndPenOnTheCanvas) {
 }
 
 TEST_F(ChartFixture, PaintWithAxesBindsForOnePaintAndRestores) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.SetParent(&Panel);
   Chart.Values().AddValues({4});
   Chart.Values().AddValues({9});
@@ -134,9 +139,11 @@ TEST_F(ChartFixture, ValueLabelsInAllSevenStyles) {
       {ltsPercentNCaption, "25.00 % Q1", "25.00 % Q1"},
       {ltsCaptionNPercent, "Q1 25.00 %", "Q1 25.00 %"},
   };
-  TProbeChart Attached;
+  auto AttachedOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Attached = *AttachedOwned;
   Attached.SetParent(&Panel);
-  TProbeChart Alone;
+  auto AloneOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Alone = *AloneOwned;
   for (TProbeChart* C : {&Attached, &Alone}) {
     C->Values().AddValues({25}, -1, "Q1");
     C->Values().AddValues({-25});
@@ -157,7 +164,8 @@ TEST_F(ChartFixture, ValueLabelsInAllSevenStyles) {
 }
 
 TEST_F(ChartFixture, PercentOfACollectionSummingToZeroIsZero) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.Values().AddValues({0}, -1, "none");
   Chart.Values().AddValues({0});
   EXPECT_EQ(Chart.GetValueLabel(*Chart.Values().Items(0), ltsPercent), "0.00 %");
@@ -165,7 +173,8 @@ TEST_F(ChartFixture, PercentOfACollectionSummingToZeroIsZero) {
 }
 
 TEST_F(ChartFixture, LabelTextIsCentredHalfALineAboveThePoint) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   TRecordingCanvas Canvas;
   Canvas.Brush().SetStyle(bsSolid);
   Chart.DrawLabelText(Canvas, "abcd", 100, 50);
@@ -179,7 +188,8 @@ TEST_F(ChartFixture, LabelTextIsCentredHalfALineAboveThePoint) {
 }
 
 TEST_F(ChartFixture, ValueLabelsUseTheLabelStyle) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.Values().AddValues({25}, -1, "Q1");
   Chart.Values().AddValues({75});
   Chart.SetValueLabelStyle(ltsPercentNCaption);
@@ -190,7 +200,8 @@ TEST_F(ChartFixture, ValueLabelsUseTheLabelStyle) {
 }
 
 TEST_F(ChartFixture, WrappedTextBreaksLinesAndEndsCutLinesInAnEllipsis) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   TRecordingCanvas Canvas;
   // 70 pixels hold ten characters.
   Chart.DrawWrappedText(Canvas, "north east incomprehensibilities", Rect(0, 0, 70, 100));
@@ -200,7 +211,8 @@ TEST_F(ChartFixture, WrappedTextBreaksLinesAndEndsCutLinesInAnEllipsis) {
 }
 
 TEST_F(ChartFixture, LabelsOfManyKilobytesStaySane) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   std::string Caption;
   for (int I = 0; I < 4000; ++I)
     Caption += "caption ";
@@ -221,7 +233,8 @@ TEST_F(ChartFixture, LabelsOfManyKilobytesStaySane) {
 // ---------------------------------------------------------------- visible range
 
 TEST_F(ChartFixture, VisibleRangeFollowsTheHorizontalZoomWindow) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.SetParent(&Panel);
   for (double V : {0, 5, 10, 15, 20, 25, 30})
     Chart.Values().AddValues({V});
@@ -249,7 +262,8 @@ TEST_F(ChartFixture, VisibleRangeFollowsTheHorizontalZoomWindow) {
 }
 
 TEST_F(ChartFixture, VisibleRangeOfValuesWithoutTheAxisDimensionUsesTheirIndex) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   for (double V : {100, 200, 300, 400, 500, 600})
     Chart.Values().AddValues({V});
   TVXChartAxis Vertical; // dimension 1, which one-dimensional values do not have
@@ -282,7 +296,8 @@ protected:
     return S;
   }
 
-  TProbeChart Chart;
+  std::unique_ptr<TProbeChart> ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
 };
 
 TEST_F(HitTestFixture, SelectionModes) {
@@ -335,7 +350,8 @@ TEST_F(HitTestFixture, HitTestsWithoutPanelOrAfterRemovalsAreSafe) {
   Chart.Values().EndUpdate();
   EXPECT_EQ(Selection(), "x");
 
-  TProbeChart Alone;
+  auto AloneOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Alone = *AloneOwned;
   Alone.Values().AddValues({1});
   EXPECT_FALSE(Alone.HasValueInRect(Rect(0, 0, 100, 100)));
   Alone.SelectValues(Rect(0, 0, 100, 100), 0);

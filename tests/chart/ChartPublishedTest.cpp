@@ -60,7 +60,7 @@ TEST(ChartPublished, PropertiesInOrderWithTheirKinds) {
 TEST(ChartPublished, DefaultsAreTheValuesOfANewChart) {
   const TClassInfo* Info = FindClassInfo("TVXChart");
   ASSERT_NE(Info, nullptr);
-  std::unique_ptr<TComponent> Created(Info->CreateComponent(nullptr));
+  std::unique_ptr<TComponent> Created(Info->CreateComponent(nullptr, false));
   auto* Chart = dynamic_cast<TVXChart*>(Created.get());
   ASSERT_NE(Chart, nullptr);
   const struct {
@@ -89,7 +89,8 @@ TEST(ChartPublished, DefaultsAreTheValuesOfANewChart) {
 TEST(ChartPublished, StoringRules) {
   const TClassInfo* Info = FindClassInfo("TVXChart");
   ASSERT_NE(Info, nullptr);
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   const TPropInfo& Values = Prop(*Info, "Values");
   ASSERT_TRUE(Values.Stored);
   EXPECT_TRUE(Values.Stored(Chart));

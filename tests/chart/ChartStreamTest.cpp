@@ -21,14 +21,11 @@ public:
 class TLoadProbeChart : public TVXChart {
   VX_CLASS_NAME(TLoadProbeChart)
 public:
-  explicit TLoadProbeChart(TComponent* AOwner = nullptr) : TLoadProbeChart(AOwner, DeferInit) {
-    Construct();
-  }
+  using TVXChart::TVXChart;
   int LoadedCalls = 0;
   int ValuesAtLoaded = -1;
 
 protected:
-  TLoadProbeChart(TComponent* AOwner, TDeferInit D) : TVXChart(AOwner, D) {}
   void Loaded() override {
     TVXChart::Loaded();
     ++LoadedCalls;
@@ -53,7 +50,7 @@ TEST(ChartStream, RoundTripKeepsSettingsAndValues) {
   Form.SetName("Form1");
   auto* Panel = new TProbePanel(&Form);
   Panel->SetName("Panel1");
-  auto* Chart = new TLoadProbeChart(&Form);
+  auto* Chart = Create<TLoadProbeChart>(&Form);
   Chart->SetParent(Panel);
   Chart->SetName("Sales");
   Chart->SetCaption("Sales 2024");
@@ -102,7 +99,7 @@ TEST(ChartStream, RoundTripKeepsSettingsAndValues) {
 TEST(ChartStream, PreviewValuesAreNotStored) {
   if (!GraphicsObjectsPublished()) GTEST_SKIP() << "TBrush, TPen or TFont is not published yet";
   TChartForm Form;
-  auto* Chart = new TProbeChart(&Form);
+  auto* Chart = Create<TProbeChart>(&Form);
   Chart->SetName("Designed");
   Chart->SetPreview(true);
   ASSERT_EQ(Chart->Values().Count(), 2);

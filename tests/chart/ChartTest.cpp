@@ -13,7 +13,7 @@ namespace {
 
 TEST_F(ChartFixture, ChartOwnedByThePanelAttachesAtOnceWithDefaults) {
   SetValuePalettePosition(3);
-  auto* Chart = new TProbeChart(&Panel);
+  auto* Chart = Create<TProbeChart>(&Panel);
   EXPECT_EQ(Chart->Parent(), &Panel);
   EXPECT_EQ(Panel.Charts().IndexOf(Chart), 0);
   EXPECT_EQ(Chart->HorizAxisObject(), Panel.BottomAxis());
@@ -46,14 +46,16 @@ TEST_F(ChartFixture, ChartOwnedByThePanelAttachesAtOnceWithDefaults) {
 TEST_F(ChartFixture, ChartTakesThePanelFontAndSelectionColourWhenAttached) {
   Panel.Font().SetName("Verdana");
   Panel.SetSelectionColor(clFuchsia);
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   EXPECT_EQ(Chart.Parent(), nullptr);
   EXPECT_FALSE(Chart.CanPaint());
   Chart.SetParent(&Panel);
   EXPECT_EQ(Chart.Font().Name(), "Verdana");
   EXPECT_EQ(Chart.SelectionColor(), clFuchsia);
 
-  TProbeChart Own;
+  auto OwnOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Own = *OwnOwned;
   Own.SetParentFont(false);
   Own.SetSelectionColor(clLime); // clears ParentSelectionColor
   EXPECT_FALSE(Own.ParentSelectionColor());
@@ -64,11 +66,41 @@ TEST_F(ChartFixture, ChartTakesThePanelFontAndSelectionColourWhenAttached) {
   EXPECT_EQ(Own.SelectionColor(), clFuchsia);
 }
 
+// A kind with its own value collection and defaults, written as every kind is.
+class TOwnValuesChart : public TVXChart {
+  VX_CLASS_NAME(TOwnValuesChart)
+public:
+  using TVXChart::TVXChart;
+
+protected:
+  std::unique_ptr<TVXChartValues> CreateValues() override {
+    auto V = std::make_unique<TVXChartValues>(this);
+    V->SetLimit(7);
+    return V;
+  }
+  void InitDefaults() override {
+    TVXChart::InitDefaults();
+    SetAxisExempt(TXYSet{xyX});
+  }
+};
+
+TEST_F(ChartFixture, AKindGetsItsOwnValuesAndDefaultsBeforeItAttaches) {
+  TVXChartValues* SeenValues = nullptr;
+  Panel.SetOnChartChange([&](TObject*, TVXCustomChart* C) {
+    if (!SeenValues) SeenValues = &C->Values();
+  });
+  auto* Chart = Create<TOwnValuesChart>(&Panel);
+  EXPECT_EQ(Chart->Values().Limit(), 7);
+  EXPECT_EQ(Chart->AxisExempt(), TXYSet{xyX});
+  EXPECT_EQ(SeenValues, &Chart->Values()) << "the panel heard of the chart once it was complete";
+  EXPECT_EQ(Chart->Parent(), &Panel);
+}
+
 TEST(Chart, ChartOwnedByAControlTakesItsFontWithoutAttaching) {
   TCustomControl Window;
   Window.Font().SetName("Tahoma");
   Window.Font().SetHeight(-20);
-  auto* Chart = new TProbeChart(&Window);
+  auto* Chart = Create<TProbeChart>(&Window);
   EXPECT_EQ(Chart->Font().Name(), "Tahoma");
   EXPECT_EQ(Chart->Font().Height(), -20);
   EXPECT_EQ(Chart->Parent(), nullptr);
@@ -77,7 +109,7 @@ TEST(Chart, ChartOwnedByAControlTakesItsFontWithoutAttaching) {
 TEST(Chart, DesignedChartStartsInPreviewWithSampleValues) {
   TComponent Form;
   Form.SetDesigning(true);
-  auto* Chart = new TProbeChart(&Form);
+  auto* Chart = Create<TProbeChart>(&Form);
   EXPECT_TRUE(Chart->Preview());
   EXPECT_EQ(Chart->Values().Count(), 2);
   // Turning the preview off and on again with values keeps them.
@@ -87,7 +119,8 @@ TEST(Chart, DesignedChartStartsInPreviewWithSampleValues) {
 }
 
 TEST_F(ChartFixture, FirstValueChangeOfAVisibleChartEndsThePreview) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.SetPreview(true);
   EXPECT_EQ(Chart.Values().Count(), 2);
   Chart.SetVisible(false);
@@ -101,7 +134,7 @@ TEST_F(ChartFixture, FirstValueChangeOfAVisibleChartEndsThePreview) {
 // ---------------------------------------------------------------- lifecycle
 
 TEST_F(ChartFixture, ChartDestroyedWhileAttachedDetachesItself) {
-  auto Chart = std::make_unique<TProbeChart>();
+  auto Chart = CreateUnique<TProbeChart>();
   Chart->SetParent(&Panel);
   Chart.reset();
   EXPECT_EQ(Panel.Charts().Count(), 0);
@@ -111,10 +144,10 @@ TEST_F(ChartFixture, ChartDestroyedWhileAttachedDetachesItself) {
 
 TEST(Chart, PanelDestroyedDetachesChartsItDoesNotOwnAndDestroysThoseItOwns) {
   TComponent Form;
-  auto* Kept = new TProbeChart(&Form);
+  auto* Kept = Create<TProbeChart>(&Form);
   auto Panel = std::make_unique<TProbePanel>();
   Kept->SetParent(Panel.get());
-  auto* Owned = new TProbeChart(Panel.get());
+  auto* Owned = Create<TProbeChart>(Panel.get());
   bool OwnedGone = false;
   struct TWatch : TComponent {
     bool* Flag;
@@ -139,7 +172,7 @@ TEST(Chart, PanelDestroyedDetachesChartsItDoesNotOwnAndDestroysThoseItOwns) {
 TEST(Chart, ChartOwnedByAComponentIsDestroyedWithIt) {
   auto Form = std::make_unique<TComponent>();
   auto Panel = std::make_unique<TProbePanel>();
-  auto* Chart = new TProbeChart(Form.get());
+  auto* Chart = Create<TProbeChart>(Form.get());
   Chart->SetParent(Panel.get());
   EXPECT_EQ(Form->ComponentCount(), 1);
   Form.reset();
@@ -151,7 +184,8 @@ TEST(Chart, FreeAxesAreNeverOwnedAndNeverDangle) {
   auto Axis = std::make_unique<TVXChartAxis>();
   Axis->SetLocation(caTop);
   {
-    TProbeChart Chart;
+    auto ChartOwned = CreateUnique<TProbeChart>();
+    TProbeChart& Chart = *ChartOwned;
     Chart.SetHorizAxisObject(Axis.get());
     EXPECT_EQ(Chart.HorizAxis(), haBottomAxis); // no panel: the choice stays
     EXPECT_EQ(Axis->Charts().Count(), 1);
@@ -159,7 +193,8 @@ TEST(Chart, FreeAxesAreNeverOwnedAndNeverDangle) {
   // The chart left the axis's list and did not free the axis.
   EXPECT_EQ(Axis->Charts().Count(), 0);
 
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.SetHorizAxisObject(Axis.get());
   Chart.SetVertAxisObject(Axis.get());
   Axis.reset();
@@ -170,7 +205,8 @@ TEST(Chart, FreeAxesAreNeverOwnedAndNeverDangle) {
 // ---------------------------------------------------------------- binding
 
 TEST_F(ChartFixture, AxisChoicesMoveTheChartBetweenAxisLists) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.SetParent(&Panel);
   Chart.SetHorizAxis(haTopAxis);
   EXPECT_EQ(Chart.HorizAxisObject(), Panel.TopAxis());
@@ -203,7 +239,12 @@ TEST_F(ChartFixture, AxisChoicesMoveTheChartBetweenAxisLists) {
 }
 
 TEST_F(ChartFixture, GroupStyleSpreadsOverTheGroup) {
-  TProbeChart A, B, C;
+  auto AOwned = CreateUnique<TProbeChart>();
+  TProbeChart& A = *AOwned;
+  auto BOwned = CreateUnique<TProbeChart>();
+  TProbeChart& B = *BOwned;
+  auto COwned = CreateUnique<TProbeChart>();
+  TProbeChart& C = *COwned;
   for (TProbeChart* X : {&A, &B, &C})
     X->SetParent(&Panel);
   A.SetGroup(1);
@@ -227,7 +268,8 @@ TEST_F(ChartFixture, GroupStyleSpreadsOverTheGroup) {
 
   // A chart joining the vertical axis takes over the style of its group there.
   A.SetGroupStyle(gsStacked100);
-  TProbeChart D;
+  auto DOwned = CreateUnique<TProbeChart>();
+  TProbeChart& D = *DOwned;
   D.SetGroup(1);
   D.SetParent(&Panel);
   EXPECT_EQ(D.GroupStyle(), gsStacked100);
@@ -235,7 +277,8 @@ TEST_F(ChartFixture, GroupStyleSpreadsOverTheGroup) {
 }
 
 TEST_F(ChartFixture, GroupIsNeverNegative) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.SetGroup(-5);
   EXPECT_EQ(Chart.Group(), 0);
   Chart.SetGroup(3);
@@ -246,7 +289,8 @@ TEST_F(ChartFixture, GroupIsNeverNegative) {
 // ---------------------------------------------------------------- notifications
 
 TEST_F(ChartFixture, BrushChangeReachesThePanelTwiceAndTheChartOnce) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.SetParent(&Panel);
   TEventLog Log;
   LogChartEvents(Chart, Log);
@@ -259,7 +303,8 @@ TEST_F(ChartFixture, BrushChangeReachesThePanelTwiceAndTheChartOnce) {
 }
 
 TEST_F(ChartFixture, ValueChangeTravelsToThePanelThenTheChartEvent) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.SetParent(&Panel);
   TVXChartValue* V = Chart.Values().AddValues({1});
   Panel.Log.clear();
@@ -285,7 +330,8 @@ TEST_F(ChartFixture, ValueChangeTravelsToThePanelThenTheChartEvent) {
 }
 
 TEST_F(ChartFixture, UpdateBracketHoldsEverythingBackAndEndsWithOneChange) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.SetParent(&Panel);
   TEventLog Log;
   LogChartEvents(Chart, Log);
@@ -309,7 +355,10 @@ TEST_F(ChartFixture, UpdateBracketHoldsEverythingBackAndEndsWithOneChange) {
 }
 
 TEST_F(ChartFixture, HidingAChartIsSeenAtOnceEvenInsideABracket) {
-  TProbeChart A, B;
+  auto AOwned = CreateUnique<TProbeChart>();
+  TProbeChart& A = *AOwned;
+  auto BOwned = CreateUnique<TProbeChart>();
+  TProbeChart& B = *BOwned;
   A.SetParent(&Panel);
   B.SetParent(&Panel);
   EXPECT_EQ(Panel.Charts().VisibleCount(), 2);
@@ -328,7 +377,8 @@ TEST_F(ChartFixture, HidingAChartIsSeenAtOnceEvenInsideABracket) {
 }
 
 TEST_F(ChartFixture, InvisibleChartSendsNothing) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.SetParent(&Panel);
   Chart.SetVisible(false);
   TEventLog Log;
@@ -343,7 +393,8 @@ TEST_F(ChartFixture, InvisibleChartSendsNothing) {
 
 // Each setter announces a change once, and an equal value nothing.
 TEST_F(ChartFixture, SettersAnnounceRealChangesOnly) {
-  TProbeChart Chart;
+  auto ChartOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Chart = *ChartOwned;
   Chart.SetParent(&Panel);
   int Changes = 0;
   Chart.SetOnChange([&](TObject*) { ++Changes; });
@@ -376,7 +427,8 @@ TEST_F(ChartFixture, SettersAnnounceRealChangesOnly) {
 // ---------------------------------------------------------------- copying
 
 TEST_F(ChartFixture, AssignCopiesTheSettingsWithOneChange) {
-  TProbeChart Source;
+  auto SourceOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Source = *SourceOwned;
   Source.SetCaption("Revenue");
   Source.SetValueCursor(crHandPoint);
   Source.SetParentFont(false);
@@ -393,7 +445,8 @@ TEST_F(ChartFixture, AssignCopiesTheSettingsWithOneChange) {
   Source.SetValueLabelFormat("0.0");
   Source.SetValueLabelStyle(ltsValue);
 
-  TProbeChart Target;
+  auto TargetOwned = CreateUnique<TProbeChart>();
+  TProbeChart& Target = *TargetOwned;
   Target.SetParent(&Panel);
   int Changes = 0;
   Target.SetOnChange([&](TObject*) { ++Changes; });

@@ -21,9 +21,7 @@ using TEventLog = std::vector<std::string>;
 class TProbeChart : public TVXChart {
   VX_CLASS_NAME(TProbeChart)
 public:
-  explicit TProbeChart(TComponent* AOwner = nullptr) : TProbeChart(AOwner, DeferInit) {
-    Construct();
-  }
+  using TVXChart::TVXChart;
 
   std::vector<TRect> DrawnRects;
   /// The axes bound while Draw ran.
@@ -43,9 +41,6 @@ public:
     Values().AddValues({2});
   }
   using TVXCustomChart::Changed;
-
-protected:
-  TProbeChart(TComponent* AOwner, TDeferInit D) : TVXChart(AOwner, D) {}
 };
 
 /// A panel whose plot rectangle a test sets, and which logs its chart events.

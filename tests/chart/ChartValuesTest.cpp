@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace vx::test {
 namespace {
@@ -141,6 +142,121 @@ TEST_F(ValuesFixture, CombinedNumbersWidenTheRangeOnBothSides) {
   EXPECT_EQ(Shapes.HighValue(0), 100);
   EXPECT_EQ(Shapes.AbsoluteSum(0), 5);
   EXPECT_EQ(Shapes.HighValue(1), 100);
+}
+
+// ---------------------------------------------------------------- statistics invariant
+
+// Every way numbers can arrive, leave or change, applied to statistics that were valid
+// before: the statistics must equal those computed from scratch over the values then.
+struct TStatisticsCase {
+  const char* Name;
+  void (*Run)(TVXChartValues& Values, TVXChartValues& Elsewhere);
+};
+
+TVXChartValue& At(TVXChartValues& V, int I) {
+  return *V.Items(I);
+}
+
+const TStatisticsCase StatisticsCases[] = {
+    {"append outside",
+     [](TVXChartValues& V, TVXChartValues&) {
+       V.AddValues({20, -9});
+     }},
+    {"append inside",
+     [](TVXChartValues& V, TVXChartValues&) {
+       V.AddValues({4, 1});
+     }},
+    {"append through Add", [](TVXChartValues& V, TVXChartValues&) { V.Add(); }},
+    {"collection's own Add",
+     [](TVXChartValues& V, TVXChartValues&) { static_cast<TCollection&>(V).Add(); }},
+    {"collection's own Insert", [](TVXChartValues& V, TVXChartValues&) { V.Insert(1); }},
+    {"value joins from elsewhere",
+     [](TVXChartValues& V, TVXChartValues& E) {
+       E.AddValues({100, -100})->SetCollection(&V);
+     }},
+    {"value leaves for elsewhere",
+     [](TVXChartValues& V, TVXChartValues& E) { At(V, 2).SetCollection(&E); }},
+    {"assign a wider value",
+     [](TVXChartValues& V, TVXChartValues&) {
+       TVXChartValue Source;
+       Source.SetValue(-50);
+       At(V, 0).Assign(&Source);
+     }},
+    {"assign a narrower value",
+     [](TVXChartValues& V, TVXChartValues& E) {
+       At(V, 2).Assign(E.AddValues({4, 2}));
+     }},
+    {"narrow a number", [](TVXChartValues& V, TVXChartValues&) { At(V, 2).SetNumbers(0, 4); }},
+    {"widen a number", [](TVXChartValues& V, TVXChartValues&) { At(V, 1).SetNumbers(1, 70); }},
+    {"NaN number", [](TVXChartValues& V, TVXChartValues&) { At(V, 2).SetNumbers(0, NAN); }},
+    {"append NaN",
+     [](TVXChartValues& V, TVXChartValues&) {
+       V.AddValues({NAN, 30});
+     }},
+    {"delete the largest", [](TVXChartValues& V, TVXChartValues&) { V.Delete(2); }},
+    {"extract the smallest", [](TVXChartValues& V, TVXChartValues&) { V.Extract(1); }},
+    {"free a value", [](TVXChartValues& V, TVXChartValues&) { At(V, 2).Free(); }},
+    {"clear", [](TVXChartValues& V, TVXChartValues&) { V.Clear(); }},
+    {"rolling window drops the first",
+     [](TVXChartValues& V, TVXChartValues&) {
+       V.SetLimit(3);
+       V.AddValues({6, 6});
+     }},
+    {"lower the limit", [](TVXChartValues& V, TVXChartValues&) { V.SetLimit(1); }},
+    {"sorted append moves the value",
+     [](TVXChartValues& V, TVXChartValues&) {
+       V.SetSorted(true);
+       V.AddValues({-7, 3});
+     }},
+    {"assign the collection",
+     [](TVXChartValues& V, TVXChartValues& E) {
+       E.AddValues({1, 1});
+       V.Assign(&E);
+     }},
+};
+
+template <typename TValues> void CheckStatisticsTable() {
+  for (const TStatisticsCase& C : StatisticsCases) {
+    SCOPED_TRACE(C.Name);
+    TRecordingChart Chart;
+    TValues Values(&Chart);
+    TValues Elsewhere(&Chart);
+    for (auto [X, Y] : {std::pair{5.0, 2.0}, {-3.0, 8.0}, {12.0, 0.5}})
+      Values.AddValues({X, Y});
+    Values.HighValue(0); // valid statistics before the change
+    ASSERT_FALSE(Values.StatisticsDirty());
+    C.Run(Values, Elsewhere);
+    TValues Fresh(&Chart); // computes from scratch on its first read
+    for (int I = 0; I < Values.Count(); ++I)
+      Fresh.AddValues({At(Values, I).Numbers(0), At(Values, I).Numbers(1)});
+    for (int D = 0; D < 2; ++D) {
+      EXPECT_EQ(Values.LowValue(D), Fresh.LowValue(D)) << "dimension " << D;
+      EXPECT_EQ(Values.HighValue(D), Fresh.HighValue(D)) << "dimension " << D;
+      EXPECT_EQ(Values.AbsoluteSum(D), Fresh.AbsoluteSum(D)) << "dimension " << D;
+    }
+  }
+}
+
+TEST(ChartValuesStatistics, CoverEveryValueAfterEveryKindOfChange) {
+  CheckStatisticsTable<T2DTestValues>();
+}
+
+TEST(ChartValuesStatistics, CoverEveryValueWithCombinedNumbers) {
+  CheckStatisticsTable<TExtentValues>();
+}
+
+TEST(ChartValuesStatistics, AnAppendWidensValidStatisticsWithoutRecomputing) {
+  TRecordingChart Chart;
+  T2DTestValues Values(&Chart);
+  Values.AddValues({1, 1});
+  EXPECT_EQ(Values.HighValue(0), 1);
+  for (double X : {2, -4, 3}) {
+    Values.AddValues({X, X * 10});
+    EXPECT_FALSE(Values.StatisticsDirty());
+  }
+  EXPECT_EQ(Values.LowValue(0), -4);
+  EXPECT_EQ(Values.HighValue(1), 30);
+  EXPECT_EQ(Values.AbsoluteSum(0), 10);
 }
 
 TEST_F(ValuesFixture, RangesOfTheIndexDimensionAndOfStacking) {

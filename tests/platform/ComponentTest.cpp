@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace vx {
@@ -206,6 +207,97 @@ public:
 protected:
   void Removed(TComponent*) override { ++RemovedCount; }
 };
+
+// ---------------------------------------------------------------- two-phase construction
+
+// A base whose initialisation calls a factory that derived classes override.
+class TTwoPhase : public TComponent {
+  VX_CLASS_NAME(TTwoPhase)
+public:
+  TTwoPhase(TCreateKey, TComponent* Owner) : TComponent(Owner) {}
+  std::string Made;
+  int Initialised = 0;
+  bool LoadingWhenInitialised = false;
+
+protected:
+  virtual std::string Part() const { return "base part"; }
+  void AfterConstruction() override {
+    ++Initialised;
+    Made = Part();
+    LoadingWhenInitialised = ComponentState().Contains(csLoading);
+  }
+};
+
+class TTwoPhaseKind : public TTwoPhase {
+  VX_CLASS_NAME(TTwoPhaseKind)
+public:
+  using TTwoPhase::TTwoPhase;
+
+protected:
+  std::string Part() const override { return "kind part"; }
+};
+
+// Neither can be made without Create, so the initialisation cannot be skipped.
+static_assert(!std::is_constructible_v<TTwoPhaseKind, TComponent*>);
+static_assert(!std::is_default_constructible_v<TCreateKey>);
+
+TEST(Component, CreateInitialisesTheCompleteObjectOnce) {
+  TComponent Owner;
+  TTwoPhaseKind* Owned = Create<TTwoPhaseKind>(&Owner);
+  EXPECT_EQ(Owned->Owner(), &Owner);
+  EXPECT_EQ(Owned->Made, "kind part");
+  EXPECT_EQ(Owned->Initialised, 1);
+  EXPECT_FALSE(Owned->LoadingWhenInitialised);
+  std::unique_ptr<TTwoPhaseKind> Alone = CreateUnique<TTwoPhaseKind>();
+  EXPECT_EQ(Alone->Owner(), nullptr);
+  EXPECT_EQ(Alone->Made, "kind part");
+}
+
+// A component whose initialisation reaches code that destroys it.
+class TSelfDestroying : public TComponent {
+  VX_CLASS_NAME(TSelfDestroying)
+public:
+  using TComponent::TComponent;
+
+protected:
+  void AfterConstruction() override { delete this; }
+};
+
+TEST(Component, CreateReportsAComponentDestroyedDuringItsInitialisation) {
+  TComponent Owner;
+  EXPECT_EQ(Create<TSelfDestroying>(&Owner), nullptr);
+  EXPECT_EQ(Owner.ComponentCount(), 0);
+}
+
+TEST(LifeGuard, ReportsTheEndOfTheObjectOrOfOnePart) {
+  TLifeWatch Watch;
+  int PartA = 0, PartB = 0;
+  TLifeGuard Whole(Watch);
+  TLifeGuard A(Watch, &PartA);
+  {
+    TLifeGuard B(Watch, &PartB);
+    TLifeGuard Missing(nullptr);
+    EXPECT_TRUE(Whole && A && B);
+    EXPECT_FALSE(Missing);
+    Watch.EndFor(&PartA);
+    EXPECT_FALSE(A);
+    EXPECT_TRUE(Whole && B);
+  } // B leaves the watch's list on its own
+  Watch.EndAll();
+  EXPECT_FALSE(Whole);
+  TLifeGuard Late(Watch);
+  EXPECT_FALSE(Late) << "a watch that ended takes no new guards";
+}
+
+TEST(LifeGuard, ComponentGuardsEndWhenDestructionBegins) {
+  auto C = std::make_unique<TComponent>();
+  auto* Owned = new TComponent(C.get());
+  TLifeGuard Alive(C->LifeWatch());
+  TLifeGuard OwnedAlive(Owned->LifeWatch());
+  C.reset();
+  EXPECT_FALSE(Alive);
+  EXPECT_FALSE(OwnedAlive);
+}
 
 TEST(ComponentList, ForgetsComponentsDestroyedElsewhere) {
   TCountingList List(false);

@@ -13,7 +13,6 @@ TCounters& Counters() {
 }
 
 TTestPanel::TTestPanel(TComponent* Owner) : TComponent(Owner) {
-  LoadingInConstructor = ComponentState().Contains(csLoading);
   ++Counters().Live;
   ++Counters().Created;
 }

@@ -104,9 +104,13 @@ public:
   TStringList* Lines() const { return FLines.get(); }
   const TNotifyEvent& OnChange() const { return FOnChange; }
   void SetOnChange(TNotifyEvent V) { FOnChange = std::move(V); }
-  bool LoadingInConstructor = false;
+  /// Whether csLoading was set when AfterConstruction ran.
+  bool LoadingWhenInitialised = false;
 
 protected:
+  void AfterConstruction() override {
+    LoadingWhenInitialised = ComponentState().Contains(csLoading);
+  }
   void Loaded() override;
 
 private:

@@ -139,7 +139,7 @@ TEST_F(Streaming, ReaderMarksLoadingResolvesReferencesThenCallsLoaded) {
   auto Read = ReadComponent(Text);
   auto* Panel = static_cast<TTestPanel*>(Read->FindComponent("Panel1"));
   auto* Chart = static_cast<TTestChart*>(Read->FindComponent("Chart1"));
-  EXPECT_TRUE(Panel->LoadingInConstructor);
+  EXPECT_TRUE(Panel->LoadingWhenInitialised);
   EXPECT_FALSE(Panel->ComponentState().Contains(csLoading));
   EXPECT_EQ(Chart->PanelAtLoaded, Panel) << "references are resolved before Loaded";
   EXPECT_EQ(Counters().Loaded, (std::vector<std::string>{"Form1", "Panel1", "Chart1"}));

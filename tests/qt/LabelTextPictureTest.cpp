@@ -113,7 +113,8 @@ void DrawLabelsPage(TCanvas& C) {
   C.TextOut(12, 258, "The red dot is where TextOut starts the turned text.");
 
   // Value labels of a chart above their points, and label texts wrapped into rectangles.
-  TVXChart Chart;
+  auto ChartOwned = CreateUnique<TVXChart>();
+  TVXChart& Chart = *ChartOwned;
   Chart.Font().SetName("Arial");
   Chart.Font().SetHeight(-13);
   Chart.Font().SetColor(clBlack);
