@@ -7,26 +7,55 @@ namespace vx {
 
 // --- TCollectionItem ---
 
+static_assert(alignof(TCollection) > 1 && alignof(TCollectionItemExtra) > 1,
+              "the low bit of an item's collection word tells a collection from extra data");
+
 TCollectionItem::~TCollectionItem() {
-  if (FCollection) FCollection->RemoveItem(this);
+  if (TCollection* C = Collection()) C->RemoveItem(this);
+  delete Extra();
 }
 
 void TCollectionItem::SetCollection(TCollection* Value) {
-  if (Value == FCollection) return;
+  TCollection* Old = Collection();
+  if (Value == Old) return;
   if (Value) Value->CheckItemClass(this);
-  if (FCollection) FCollection->RemoveItem(this);
+  if (Old) Old->RemoveItem(this);
   if (Value) Value->InsertItem(this);
 }
 
 int TCollectionItem::Index() const {
-  return FCollection ? FCollection->FItems.IndexOf(this) : -1;
+  const TCollection* C = Collection();
+  return C ? C->FItems.IndexOf(this) : -1;
 }
 
 void TCollectionItem::SetIndex(int Value) {
   const int Cur = Index();
   if (Cur < 0 || Cur == Value) return;
-  FCollection->FItems.Move(Cur, Value);
+  Collection()->FItems.Move(Cur, Value);
   Changed(true);
+}
+
+void TCollectionItem::SetExtra(std::unique_ptr<TCollectionItemExtra> Value) {
+  TCollectionItemExtra* Old = Extra();
+  if (Value.get() == Old) {
+    (void)Value.release(); // already installed
+    return;
+  }
+  TCollection* C = Collection();
+  if (Value) {
+    Value->FCollection = C;
+    FSlot = reinterpret_cast<std::uintptr_t>(Value.release()) | ExtraTag;
+  } else {
+    FSlot = reinterpret_cast<std::uintptr_t>(C);
+  }
+  delete Old;
+}
+
+void TCollectionItem::SetCollectionField(TCollection* Value) {
+  if (FSlot & ExtraTag)
+    ExtraBlock()->FCollection = Value;
+  else
+    FSlot = reinterpret_cast<std::uintptr_t>(Value);
 }
 
 void TCollectionItem::SetDisplayName(const std::string&) {
@@ -34,7 +63,7 @@ void TCollectionItem::SetDisplayName(const std::string&) {
 }
 
 TPersistent* TCollectionItem::GetOwner() const {
-  return FCollection;
+  return Collection();
 }
 
 std::string TCollectionItem::GetDisplayName() const {
@@ -42,12 +71,13 @@ std::string TCollectionItem::GetDisplayName() const {
 }
 
 void TCollectionItem::Changed(bool AllItems) {
-  if (FCollection && FCollection->FUpdateCount == 0) FCollection->Update(AllItems ? nullptr : this);
+  TCollection* C = Collection();
+  if (C && C->FUpdateCount == 0) C->Update(AllItems ? nullptr : this);
 }
 
 void TCollectionItem::Free() {
   BeforeDestruction();
-  if (FCollection) FCollection->RemoveItem(this);
+  if (TCollection* C = Collection()) C->RemoveItem(this);
   delete this;
 }
 
@@ -90,7 +120,7 @@ TCollectionItem* TCollection::Insert(int Index) {
 void TCollection::InsertItem(TCollectionItem* Item) {
   // From here on the collection owns the item, also when a notification below throws.
   FItems.Add(Item);
-  Item->FCollection = this;
+  Item->SetCollectionField(this);
   Item->FID = FNextID++;
   Notify(Item, cnAdded);
   Changed();
@@ -104,7 +134,7 @@ void TCollection::RemoveItem(TCollectionItem* Item) {
     FItems.Delete(FItems.Count() - 1);
   else
     FItems.Remove(Item);
-  Item->FCollection = nullptr;
+  Item->SetCollectionField(nullptr);
   Changed();
 }
 
@@ -119,7 +149,7 @@ std::unique_ptr<TCollectionItem> TCollection::Extract(int Index) {
 }
 
 std::unique_ptr<TCollectionItem> TCollection::Extract(TCollectionItem* Item) {
-  if (!Item || Item->FCollection != this) throw EListError("Item not found in the collection");
+  if (!Item || Item->Collection() != this) throw EListError("Item not found in the collection");
   RemoveItem(Item);
   return std::unique_ptr<TCollectionItem>(Item);
 }
