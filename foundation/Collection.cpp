@@ -3,9 +3,8 @@
 #include "platform/core/Strings.h"
 #include "platform/core/UpdateGuard.h"
 
+#include <algorithm>
 #include <memory>
-#include <mutex>
-#include <unordered_map>
 
 namespace vx {
 
@@ -25,72 +24,95 @@ void TGCollection::AssignTo(TPersistent* Dest) const {
   TOwnedCollection::AssignTo(Dest);
 }
 
-// --- link lists ---
-//
-// The link list of an item lives in one table for the whole program, keyed by the item,
-// and exists only while it has entries; the item's lfLinked flag says whether it has one,
-// so unlinked items (nearly all) never touch the table. The lock guards the table itself:
-// a list is only touched through the items it belongs to, and the lists are heap objects
-// that stay put while the table rehashes.
+// --- TGItemLinks ---
 
-namespace {
-
-using TLinkList = TList<TGCollectionItem>;
-
-struct TLinkTable {
-  std::mutex Lock;
-  std::unordered_map<const TGCollectionItem*, std::unique_ptr<TLinkList>> Lists;
-};
-
-TLinkTable& Links() {
-  // Never destroyed: items with static storage may still unlink during program exit.
-  static TLinkTable* const Table = new TLinkTable;
-  return *Table;
+std::ptrdiff_t TGItemLinks::Find(const TGCollectionItem* Item) const {
+  if (FIndex) {
+    const auto It = FIndex->find(Item);
+    return It == FIndex->end() ? -1 : static_cast<std::ptrdiff_t>(It->second);
+  }
+  const auto It = std::find(FSlots.begin(), FSlots.end(), Item);
+  return It == FSlots.end() ? -1 : It - FSlots.begin();
 }
 
-TLinkList* FindList(const TGCollectionItem* Item) {
-  TLinkTable& T = Links();
-  std::lock_guard<std::mutex> Guard(T.Lock);
-  const auto It = T.Lists.find(Item);
-  return It == T.Lists.end() ? nullptr : It->second.get();
-}
-
-} // namespace
-
-const TList<TGCollectionItem>* TGCollectionItem::FreeNotifies() const {
-  return (FLinkFlags & lfLinked) ? FindList(this) : nullptr;
-}
-
-void TGCollectionItem::AddLink(TGCollectionItem* Item) {
-  TLinkTable& T = Links();
-  std::lock_guard<std::mutex> Guard(T.Lock);
-  std::unique_ptr<TLinkList>& List = T.Lists[this];
-  if (!List) List = std::make_unique<TLinkList>();
-  List->Add(Item);
-  FLinkFlags |= lfLinked;
-}
-
-void TGCollectionItem::RemoveLink(TGCollectionItem* Item) {
-  if (!(FLinkFlags & lfLinked)) return;
-  TLinkTable& T = Links();
-  std::lock_guard<std::mutex> Guard(T.Lock);
-  const auto It = T.Lists.find(this);
-  if (It == T.Lists.end()) return;
-  It->second->Remove(Item);
-  if (It->second->Empty()) {
-    T.Lists.erase(It);
-    FLinkFlags &= ~lfLinked;
+void TGItemLinks::Add(TGCollectionItem* Item) {
+  FSlots.push_back(Item);
+  if (FIndex) {
+    try {
+      FIndex->emplace(Item, FSlots.size() - 1);
+    } catch (...) {
+      FSlots.pop_back();
+      throw;
+    }
+  }
+  ++FCount;
+  if (!FIndex && FCount > DirectSearchLimit) {
+    // Built aside and installed whole: should it fail, the list stays a searched one.
+    auto Index = std::make_unique<TIndex>();
+    Index->reserve(FSlots.size());
+    for (std::size_t I = 0; I < FSlots.size(); ++I)
+      Index->emplace(FSlots[I], I);
+    FIndex = std::move(Index);
   }
 }
 
+bool TGItemLinks::Remove(const TGCollectionItem* Item) {
+  if (!FIndex) {
+    const auto It = std::find(FSlots.begin(), FSlots.end(), Item);
+    if (It == FSlots.end()) return false;
+    FSlots.erase(It); // a short list: moving its tail costs next to nothing
+    --FCount;
+    return true;
+  }
+  const auto It = FIndex->find(Item);
+  if (It == FIndex->end()) return false;
+  FSlots[It->second] = nullptr;
+  FIndex->erase(It);
+  --FCount;
+  while (!FSlots.empty() && !FSlots.back())
+    FSlots.pop_back(); // the last slot stays a link: the destruction walk reads it
+  // Closing the gaps costs the length of the list; doing it once they outnumber the links
+  // spreads that cost over at least as many removals.
+  if (FSlots.size() - static_cast<std::size_t>(FCount) > static_cast<std::size_t>(FCount))
+    Compact();
+  return true;
+}
+
+void TGItemLinks::Compact() {
+  std::erase(FSlots, nullptr);
+  if (FCount <= DirectSearchLimit) {
+    FIndex.reset();
+    FSlots.shrink_to_fit(); // the list was long once; give its room back
+    return;
+  }
+  for (std::size_t I = 0; I < FSlots.size(); ++I)
+    FIndex->find(FSlots[I])->second = I;
+}
+
 // --- TGCollectionItem ---
+
+void TGCollectionItem::AddLink(TGCollectionItem* Item) {
+  if (auto* Links = static_cast<TGItemLinks*>(Extra())) {
+    Links->Add(Item);
+    return;
+  }
+  auto Links = std::make_unique<TGItemLinks>();
+  Links->Add(Item);
+  SetExtra(std::move(Links));
+}
+
+void TGCollectionItem::RemoveLink(TGCollectionItem* Item) {
+  auto* Links = static_cast<TGItemLinks*>(Extra());
+  if (!Links || !Links->Remove(Item)) return;
+  if (Links->Count() == 0) SetExtra(nullptr);
+}
 
 TGCollectionItem::~TGCollectionItem() {
   NotifyLinkedItems();
 }
 
 void TGCollectionItem::Notification(TGCollectionItem* Item) {
-  if (!(FLinkFlags & lfLinked)) return;
+  if (!FreeNotifies()) return;
   RemoveFreeNotification(Item);
   if (Item) Item->RemoveFreeNotification(this);
 }
@@ -98,10 +120,15 @@ void TGCollectionItem::Notification(TGCollectionItem* Item) {
 void TGCollectionItem::FreeNotification(TGCollectionItem* Item) {
   if (!Item || Item == this) return;
   // An item that is telling its links goodbye takes no new ones: they would dangle.
-  if ((FLinkFlags | Item->FLinkFlags) & lfDestroying) return;
-  if (const TLinkList* List = FreeNotifies(); List && List->IndexOf(Item) >= 0) return;
+  if (FDestroying || Item->FDestroying) return;
+  if (const TGItemLinks* Links = FreeNotifies(); Links && Links->Contains(Item)) return;
   AddLink(Item);
-  Item->FreeNotification(this); // stops on the other side once it finds this item
+  try {
+    Item->FreeNotification(this); // stops on the other side once it finds this item
+  } catch (...) {
+    RemoveLink(Item); // no link on one side only
+    throw;
+  }
 }
 
 void TGCollectionItem::RemoveFreeNotification(TGCollectionItem* Item) {
@@ -120,13 +147,13 @@ void TGCollectionItem::ReleaseLinksAndCollection() {
 }
 
 void TGCollectionItem::NotifyLinkedItems() {
-  FLinkFlags |= lfDestroying;
-  // Last linked first. Each Notification removes its entry; should an override forget
-  // the base call, the link is removed here so the walk always ends.
-  while (const TLinkList* List = FreeNotifies()) {
-    TGCollectionItem* Other = List->Last();
+  FDestroying = true;
+  // Last linked first. Each Notification removes its link; should an override forget the
+  // base call, the link is removed here so the walk always ends.
+  while (const TGItemLinks* Links = FreeNotifies()) {
+    TGCollectionItem* Other = Links->Last();
     Other->Notification(this);
-    if ((List = FreeNotifies()) && List->IndexOf(Other) >= 0) {
+    if ((Links = FreeNotifies()) && Links->Contains(Other)) {
       RemoveLink(Other);
       Other->RemoveLink(this);
     }

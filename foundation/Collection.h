@@ -7,7 +7,12 @@
 #include "platform/core/List.h"
 #include "platform/core/Published.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace vx {
 
@@ -27,12 +32,84 @@ public:
   void AssignTo(TPersistent* Dest) const override;
 };
 
+class TGCollectionItem;
+
+/// The items linked with one item, in the order they were linked. It exists only while the
+/// item has links. Adding, finding and removing one link take constant time (amortised)
+/// whatever the count: short lists are searched directly, longer ones through an index
+/// from item to position, where a removal leaves a gap that later compaction closes.
+class TGItemLinks final : public TCollectionItemExtra {
+public:
+  /// Walks the links in the order linked (skipping the gaps of removed links).
+  class const_iterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = TGCollectionItem*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = TGCollectionItem* const*;
+    using reference = TGCollectionItem* const&;
+
+    const_iterator() = default;
+    reference operator*() const { return *FPos; }
+    const_iterator& operator++() {
+      ++FPos;
+      SkipGaps();
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator Old = *this;
+      ++*this;
+      return Old;
+    }
+    bool operator==(const const_iterator& Other) const { return FPos == Other.FPos; }
+
+  private:
+    friend class TGItemLinks;
+    using TSlot = std::vector<TGCollectionItem*>::const_iterator;
+    const_iterator(TSlot Pos, TSlot End) : FPos(Pos), FEnd(End) { SkipGaps(); }
+    void SkipGaps() {
+      while (FPos != FEnd && !*FPos)
+        ++FPos;
+    }
+    TSlot FPos, FEnd;
+  };
+
+  /// Number of links (at least 1: an item without links has no list).
+  int Count() const { return FCount; }
+  bool Contains(const TGCollectionItem* Item) const { return Find(Item) >= 0; }
+  /// The first and the last item linked (the last one is told first when this item dies).
+  TGCollectionItem* First() const { return *begin(); }
+  TGCollectionItem* Last() const { return FSlots.back(); }
+  const_iterator begin() const { return {FSlots.begin(), FSlots.end()}; }
+  const_iterator end() const { return {FSlots.end(), FSlots.end()}; }
+
+private:
+  friend class TGCollectionItem;
+  // Up to this many links are searched directly, without an index.
+  static constexpr int DirectSearchLimit = 8;
+  using TIndex = std::unordered_map<const TGCollectionItem*, std::size_t>;
+
+  std::ptrdiff_t Find(const TGCollectionItem* Item) const;
+  void Add(TGCollectionItem* Item);
+  bool Remove(const TGCollectionItem* Item);
+  void Compact();
+
+  // The items in the order linked. With an index, a removed link leaves nullptr until the
+  // next compaction; the last slot always holds a link.
+  std::vector<TGCollectionItem*> FSlots;
+  std::unique_ptr<TIndex> FIndex; // item -> slot; nullptr while the list is short
+  int FCount = 0;
+};
+
 /// A collection item with mutual links ("free notifications") to other items: when either
 /// side is destroyed, the other hears of it through Notification before the dying item
 /// leaves its collection.
 ///
-/// Links are symmetric and never own the other side. They are kept outside the item (most
-/// items never link, and a chart value must stay small), so an item costs one byte for them.
+/// Links are symmetric and never own the other side. Each item keeps its own links
+/// (TGItemLinks, created on the first link and freed with the last) in the word that
+/// otherwise holds its collection, so an item without links costs no memory for them, and
+/// nothing is shared between items that are not linked: items built in different threads
+/// do not meet. An item and the items linked with it belong to one thread at a time.
 class TGCollectionItem : public TCollectionItem {
   VX_CLASS_NAME(TGCollectionItem)
 public:
@@ -54,7 +131,7 @@ public:
 
   /// The items linked with this one in the order they were linked, or nullptr while there
   /// is none (the list exists only while it has entries).
-  const TList<TGCollectionItem>* FreeNotifies() const;
+  const TGItemLinks* FreeNotifies() const { return static_cast<const TGItemLinks*>(Extra()); }
 
 protected:
   /// Tells the linked items, while this item is complete and still in its collection.
@@ -69,8 +146,8 @@ private:
   void AddLink(TGCollectionItem* Item);
   void RemoveLink(TGCollectionItem* Item);
 
-  enum : std::uint8_t { lfLinked = 1, lfDestroying = 2 };
-  std::uint8_t FLinkFlags = 0;
+  // Set once the item starts telling its links goodbye. One byte, in the base's padding.
+  bool FDestroying = false;
 };
 
 } // namespace vx

@@ -7,14 +7,18 @@ namespace vx {
 
 // --- TCollectionItem ---
 
+static_assert(alignof(TCollection) > 1 && alignof(TCollectionItemExtra) > 1,
+              "the low bit of an item's collection word tells a collection from extra data");
+
 TCollectionItem::~TCollectionItem() {
-  if (FCollection) FCollection->RemoveItem(this);
+  if (TCollection* C = Collection()) C->RemoveItem(this);
+  delete Extra();
 }
 
 void TCollectionItem::SetCollection(TCollection* Value) {
-  if (Value == FCollection) return;
+  TCollection* Old = Collection();
+  if (Value == Old) return;
   if (Value) Value->CheckItemClass(this);
-  TCollection* Old = FCollection;
   if (!Old) {
     if (Value) Value->InsertItem(this);
     return;
@@ -28,14 +32,38 @@ void TCollectionItem::SetCollection(TCollection* Value) {
 }
 
 int TCollectionItem::Index() const {
-  return FCollection ? FCollection->FItems.IndexOf(this) : -1;
+  const TCollection* C = Collection();
+  return C ? C->FItems.IndexOf(this) : -1;
 }
 
 void TCollectionItem::SetIndex(int Value) {
   const int Cur = Index();
   if (Cur < 0 || Cur == Value) return;
-  FCollection->FItems.Move(Cur, Value);
+  Collection()->FItems.Move(Cur, Value);
   Changed(true);
+}
+
+void TCollectionItem::SetExtra(std::unique_ptr<TCollectionItemExtra> Value) {
+  TCollectionItemExtra* Old = Extra();
+  if (Value.get() == Old) {
+    (void)Value.release(); // already installed
+    return;
+  }
+  TCollection* C = Collection();
+  if (Value) {
+    Value->FCollection = C;
+    FSlot = reinterpret_cast<std::uintptr_t>(Value.release()) | ExtraTag;
+  } else {
+    FSlot = reinterpret_cast<std::uintptr_t>(C);
+  }
+  delete Old;
+}
+
+void TCollectionItem::SetCollectionField(TCollection* Value) {
+  if (FSlot & ExtraTag)
+    ExtraBlock()->FCollection = Value;
+  else
+    FSlot = reinterpret_cast<std::uintptr_t>(Value);
 }
 
 void TCollectionItem::SetDisplayName(const std::string&) {
@@ -43,7 +71,7 @@ void TCollectionItem::SetDisplayName(const std::string&) {
 }
 
 TPersistent* TCollectionItem::GetOwner() const {
-  return FCollection;
+  return Collection();
 }
 
 std::string TCollectionItem::GetDisplayName() const {
@@ -51,12 +79,13 @@ std::string TCollectionItem::GetDisplayName() const {
 }
 
 void TCollectionItem::Changed(bool AllItems) {
-  if (FCollection && FCollection->FUpdateCount == 0) FCollection->Update(AllItems ? nullptr : this);
+  TCollection* C = Collection();
+  if (C && C->FUpdateCount == 0) C->Update(AllItems ? nullptr : this);
 }
 
 void TCollectionItem::Free() {
   BeforeDestruction();
-  if (FCollection) FCollection->RemoveItem(this);
+  if (TCollection* C = Collection()) C->RemoveItem(this);
   delete this;
 }
 
@@ -116,7 +145,7 @@ TCollectionItem* TCollection::Insert(int Index) {
 void TCollection::InsertItem(TCollectionItem* Item) {
   // From here on the collection owns the item, also when a notification below throws.
   FItems.Add(Item);
-  Item->FCollection = this;
+  Item->SetCollectionField(this);
   Item->FID = FNextID++;
   Notify(Item, cnAdded);
   Changed();
@@ -130,7 +159,7 @@ void TCollection::DetachItem(TCollectionItem* Item) {
     FItems.Delete(FItems.Count() - 1);
   else
     FItems.Remove(Item);
-  Item->FCollection = nullptr;
+  Item->SetCollectionField(nullptr);
   FLifeWatch.EndFor(Item);
 }
 
@@ -150,7 +179,7 @@ std::unique_ptr<TCollectionItem> TCollection::Extract(int Index) {
 }
 
 std::unique_ptr<TCollectionItem> TCollection::Extract(TCollectionItem* Item) {
-  if (!Item || Item->FCollection != this) throw EListError("Item not found in the collection");
+  if (!Item || Item->Collection() != this) throw EListError("Item not found in the collection");
   RemoveItem(Item);
   return std::unique_ptr<TCollectionItem>(Item);
 }

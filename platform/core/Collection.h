@@ -34,6 +34,21 @@ struct TCollectionItemClass {
 /// it has such a constructor, otherwise with its default constructor.
 template <typename T> TCollectionItemClass ItemClassOf();
 
+/// Data an item needs only now and then (the links of TGCollectionItem). It is created on
+/// demand and reached through the word that otherwise holds the item's collection, so an
+/// item without it is no larger for it. The item owns and destroys it.
+class TCollectionItemExtra {
+public:
+  TCollectionItemExtra() = default;
+  TCollectionItemExtra(const TCollectionItemExtra&) = delete;
+  TCollectionItemExtra& operator=(const TCollectionItemExtra&) = delete;
+  virtual ~TCollectionItemExtra() = default;
+
+private:
+  friend class TCollectionItem;
+  TCollection* FCollection = nullptr; // the item's collection while this block exists
+};
+
 class TCollectionItem : public TPersistent {
   VX_CLASS_NAME(TCollectionItem)
 public:
@@ -44,7 +59,9 @@ public:
   ~TCollectionItem() override;
 
   /// The collection holding (and owning) this item, or nullptr.
-  TCollection* Collection() const { return FCollection; }
+  TCollection* Collection() const {
+    return (FSlot & ExtraTag) ? ExtraBlock()->FCollection : reinterpret_cast<TCollection*>(FSlot);
+  }
   /// Moves the item: it leaves its collection (which no longer owns it) and joins Value
   /// (which then owns it). With nullptr the caller owns the item. Raises EListError when
   /// Value's item class does not accept this item; the item then stays where it was.
@@ -75,9 +92,23 @@ protected:
   /// taken out and destroyed by Delete, Clear, Free or the collection's destructor.
   virtual void BeforeDestruction() {}
 
+  /// The item's extra data, or nullptr. One class in an item's hierarchy uses it
+  /// (TGCollectionItem for its links).
+  TCollectionItemExtra* Extra() const { return (FSlot & ExtraTag) ? ExtraBlock() : nullptr; }
+  /// Replaces the extra data with Value (nullptr: none); the previous block is destroyed.
+  void SetExtra(std::unique_ptr<TCollectionItemExtra> Value);
+
 private:
   friend class TCollection;
-  TCollection* FCollection = nullptr;
+  static constexpr std::uintptr_t ExtraTag = 1;
+  TCollectionItemExtra* ExtraBlock() const {
+    return reinterpret_cast<TCollectionItemExtra*>(FSlot & ~ExtraTag);
+  }
+  void SetCollectionField(TCollection* Value);
+
+  // The collection, or, with ExtraTag set, the extra data, which then holds the collection.
+  // One word for both keeps every item (and so every chart value) at its size.
+  std::uintptr_t FSlot = 0;
   int FID = 0;
 };
 
