@@ -45,6 +45,7 @@ void ForEachTile(const TCanvas& Canvas, const TRect& Rect, int Top, int Left, in
 TVXChartGraphic::TVXChartGraphic() = default;
 
 TVXChartGraphic::~TVXChartGraphic() {
+  FLifeWatch.EndAll();
   FOnChange = nullptr;
 }
 
@@ -57,7 +58,7 @@ void TVXChartGraphic::VisibleChanged() {
 }
 
 void TVXChartGraphic::DoChange() {
-  if (FOnChange) FOnChange(this);
+  CallHandler(FOnChange, this);
 }
 
 void TVXChartGraphic::Assign(const TPersistent* Source) {
@@ -71,11 +72,12 @@ void TVXChartGraphic::Assign(const TPersistent* Source) {
 
 void TVXChartGraphic::Paint(TCanvas& Canvas, const TRect& Rect) {
   // Copies taken before anything runs: a handler may even change the caller's rectangle.
+  // A handler may destroy the decoration (with its owner): stop quietly then.
   const TRect Own = Rect;
-  if (DoDrawing(Canvas, Own)) {
-    Draw(Canvas, TRect(Own));
-    DoDraw(Canvas, TRect(Own));
-  }
+  TLifeGuard Alive(FLifeWatch);
+  if (!DoDrawing(Canvas, Own) || !Alive) return;
+  Draw(Canvas, TRect(Own));
+  if (Alive) DoDraw(Canvas, TRect(Own));
 }
 
 void TVXChartGraphic::PaintWithAxes(TCanvas& Canvas, const TRect& Rect, TVXChartAxis*,
@@ -85,12 +87,12 @@ void TVXChartGraphic::PaintWithAxes(TCanvas& Canvas, const TRect& Rect, TVXChart
 
 bool TVXChartGraphic::DoDrawing(TCanvas& Canvas, const TRect& Rect) {
   bool Result = true;
-  if (FOnDrawing) FOnDrawing(this, &Canvas, Rect, Result);
+  CallHandler(FOnDrawing, this, &Canvas, Rect, Result);
   return Result;
 }
 
 void TVXChartGraphic::DoDraw(TCanvas& Canvas, const TRect& Rect) {
-  if (FOnDraw) FOnDraw(this, &Canvas, Rect);
+  CallHandler(FOnDraw, this, &Canvas, Rect);
 }
 
 void TVXChartGraphic::SubObjectChanged(TObject*) {

@@ -11,6 +11,7 @@
 #include "chart/ChartEvents.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/GraphicsObjects.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/core/Object.h"
 #include "platform/core/Types.h"
 
@@ -32,6 +33,8 @@ public:
   void SetVisible(bool Value);
 
   /// The owner's handler, called with the decoration as Sender after every change.
+  /// Guards on this watch learn when the decoration goes (platform/core/LifeGuard.h).
+  TLifeWatch& LifeWatch() const { return FLifeWatch; }
   const TNotifyEvent& OnChange() const { return FOnChange; }
   void SetOnChange(TNotifyEvent Handler) { FOnChange = std::move(Handler); }
   /// Asked before painting (Sender is the decoration); clearing DoDraw cancels the paint.
@@ -86,6 +89,7 @@ private:
   TNotifyEvent FOnChange;
   TVXChartDrawingEvent FOnDrawing;
   TVXChartDrawEvent FOnDraw;
+  mutable TLifeWatch FLifeWatch;
 };
 
 /// A decoration with a brush (clBtnFace, solid) and a pen (black, solid, width 1), both

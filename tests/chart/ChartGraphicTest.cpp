@@ -63,6 +63,31 @@ TEST(ChartGraphic, DrawingHandlerCancelsDrawAndDrawEvent) {
   EXPECT_EQ(Draws, 0);
 }
 
+TEST(ChartGraphic, HandlerThatDestroysTheDecorationEndsThePaintQuietly) {
+  int DrawEvents = 0;
+  for (bool InDrawing : {true, false}) {
+    auto* P = new TProbe;
+    const auto Destroy = [&P] {
+      delete P;
+      P = nullptr;
+    };
+    if (InDrawing)
+      P->SetOnDrawing([&](TObject*, TCanvas*, TRect, bool&) { Destroy(); });
+    else
+      P->SetOnChange([&](TObject*) { Destroy(); });
+    P->SetOnDraw([&](TObject*, TCanvas*, TRect) { ++DrawEvents; });
+    TRecordingCanvas C;
+    if (InDrawing) {
+      P->Paint(C, Rect(0, 0, 10, 10));
+    } else {
+      P->SetVisible(false); // its change event destroys it
+    }
+    EXPECT_EQ(P, nullptr);
+    EXPECT_EQ(C.Commands().size(), 0u);
+  }
+  EXPECT_EQ(DrawEvents, 0);
+}
+
 TEST(ChartGraphic, HandlerChangingItsRectangleChangesNothingPainted) {
   TProbe P;
   TRect Caller = Rect(5, 5, 50, 50);
