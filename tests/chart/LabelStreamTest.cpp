@@ -63,8 +63,8 @@ std::string Compact(const std::string& S) {
   return Out;
 }
 
-bool Has(const std::string& Text, const std::string& Part) {
-  return Compact(Text).find(Part) != std::string::npos;
+bool Has(const std::string& Text, const std::string& Piece) {
+  return Compact(Text).find(Piece) != std::string::npos;
 }
 
 TEST(LabelStream, DefaultsWriteTheAlwaysStoredProperties) {
