@@ -2,6 +2,7 @@
 
 #include "chart/LayerAxes.h"
 #include "chart/LayerPlacement.h"
+#include "graphics/CanvasGuards.h"
 #include "graphics/Geometry.h"
 #include "platform/core/Property.h"
 #include "platform/core/Published.h"
@@ -11,31 +12,6 @@
 namespace vx {
 
 namespace {
-
-// Clips the canvas to R (within any clip already in force) and restores the clip that
-// was in force when it leaves scope, also when an exception passes.
-class TClipGuard {
-public:
-  TClipGuard(TCanvas& Canvas, const TRect& R)
-      : FCanvas(Canvas), FHadClip(Canvas.HasClip()), FOld(Canvas.ClipRect()) {
-    TRect Clip = R;
-    if (FHadClip) IntersectRect(Clip, R, FOld);
-    FCanvas.SetClipRect(Clip);
-  }
-  ~TClipGuard() {
-    if (FHadClip)
-      FCanvas.SetClipRect(FOld);
-    else
-      FCanvas.RemoveClip();
-  }
-  TClipGuard(const TClipGuard&) = delete;
-  TClipGuard& operator=(const TClipGuard&) = delete;
-
-private:
-  TCanvas& FCanvas;
-  bool FHadClip;
-  TRect FOld;
-};
 
 // Sets a flag for the lifetime of the guard.
 class TFlagGuard {

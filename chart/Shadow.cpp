@@ -89,7 +89,9 @@ void TVXChartShadow::Draw(TCanvas& Canvas, const TRect& Rect) {
 }
 
 VX_PUBLISHED(TVXChartShadow, TVXChartGraphicArea) {
-  P.Object("Brush", [](const TVXChartShadow& S) -> const TBrush& { return S.Brush(); });
+  // Whole: the shadow's black brush differs from a new brush, so a white one must be written.
+  const auto Brush = [](const TVXChartShadow& S) -> const TBrush& { return S.Brush(); };
+  P.Object("Brush", Brush).WithDefaults();
   P.Enum("Direction", &TVXChartShadow::Direction, &TVXChartShadow::SetDirection, sdBottomRight);
   P.Int("Size", &TVXChartShadow::Size, &TVXChartShadow::SetSize, 3);
   P.Bool("Visible", &TVXChartShadow::Visible, &TVXChartShadow::SetVisible);

@@ -33,4 +33,29 @@ private:
   TBrushStyle FStyle;
 };
 
+/// Clips the canvas to R within the clip already in force, and restores the clip that was
+/// in force (or none) when it leaves scope, also when an exception passes.
+class TClipGuard {
+public:
+  TClipGuard(TCanvas& Canvas, const TRect& R)
+      : FCanvas(Canvas), FHadClip(Canvas.HasClip()), FOld(Canvas.ClipRect()) {
+    TRect Clip = R;
+    if (FHadClip) IntersectRect(Clip, R, FOld);
+    FCanvas.SetClipRect(Clip);
+  }
+  ~TClipGuard() {
+    if (FHadClip)
+      FCanvas.SetClipRect(FOld);
+    else
+      FCanvas.RemoveClip();
+  }
+  TClipGuard(const TClipGuard&) = delete;
+  TClipGuard& operator=(const TClipGuard&) = delete;
+
+private:
+  TCanvas& FCanvas;
+  bool FHadClip;
+  TRect FOld;
+};
+
 } // namespace vx

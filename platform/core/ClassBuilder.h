@@ -71,6 +71,14 @@ public:
     };
     return *this;
   }
+  /// For a sub-object: writes every property of it, also those equal to their declared
+  /// defaults. For a sub-object that its owner sets up unlike a new object of its class (a
+  /// header's clear brush): a value equal to the class's default would otherwise be left
+  /// out and read back as the owner's setting.
+  TPropHandle& WithDefaults() {
+    FInfo->OwnProps[FIndex].WithDefaults = true;
+    return *this;
+  }
 
 private:
   TClassInfo* FInfo;

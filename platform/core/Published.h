@@ -71,6 +71,8 @@ struct TPropInfo {
   TPropKind Kind = TPropKind::Integer;
   std::function<bool(const TObject&)> Stored; ///< empty: always
   bool HasDefault = false;
+  /// Object: its properties are written also where they equal their declared defaults.
+  bool WithDefaults = false;
 
   // Integer, Bool, Enum (ordinal), Set (bits), Color.
   std::function<std::int64_t(const TObject&)> GetInt;

@@ -51,19 +51,23 @@ private:
     return *I;
   }
 
+  // Defaults: write values equal to their declared defaults too (a sub-object declared
+  // WithDefaults); storing rules still apply.
   void Props(const TObject& Obj, const TClassInfo& Info, Json& Out, const std::string& Path,
-             int Depth) {
+             int Depth, bool Defaults = false) {
     for (const TPropInfo* P : Info.Props) {
       if (P->Stored && !P->Stored(Obj)) continue;
       const std::string PropPath = Path + "." + P->Name;
-      Json Value = Prop(Obj, *P, PropPath, Depth);
+      Json Value = Prop(Obj, *P, PropPath, Depth, Defaults);
       if (!Value.is_discarded()) Out[P->Name] = std::move(Value);
     }
   }
 
   // The JSON of one property, or a discarded value when it is not to be written.
-  Json Prop(const TObject& Obj, const TPropInfo& P, const std::string& Path, int Depth) {
+  Json Prop(const TObject& Obj, const TPropInfo& P, const std::string& Path, int Depth,
+            bool Defaults) {
     const Json Skip(Json::value_t::discarded);
+    const bool HasDefault = P.HasDefault && !Defaults;
     switch (P.Kind) {
     case TPropKind::Integer:
     case TPropKind::Bool:
@@ -71,19 +75,19 @@ private:
     case TPropKind::Set:
     case TPropKind::Color: {
       const std::int64_t V = P.GetInt(Obj);
-      if (P.HasDefault && V == P.DefaultInt) return Skip;
+      if (HasDefault && V == P.DefaultInt) return Skip;
       return Ordinal(P, V, Path);
     }
     case TPropKind::Double: {
       const double V = P.GetDouble(Obj);
-      if (P.HasDefault && (V == P.DefaultDouble || (V != V && P.DefaultDouble != P.DefaultDouble)))
+      if (HasDefault && (V == P.DefaultDouble || (V != V && P.DefaultDouble != P.DefaultDouble)))
         return Skip;
       if (const char* Token = detail::NonFiniteToken(V)) return Token;
       return V;
     }
     case TPropKind::String: {
       std::string V = P.GetString(Obj);
-      if (P.HasDefault && V == P.DefaultString) return Skip;
+      if (HasDefault && V == P.DefaultString) return Skip;
       return V;
     }
     case TPropKind::Object: {
@@ -91,7 +95,7 @@ private:
       if (!Sub) return Skip;
       CheckDepth(Path, Depth + 1);
       Json Out = Json::object();
-      Props(*Sub, Info(*Sub, Path), Out, Path, Depth + 1);
+      Props(*Sub, Info(*Sub, Path), Out, Path, Depth + 1, P.WithDefaults);
       return Out.empty() ? Skip : Out;
     }
     case TPropKind::Collection:

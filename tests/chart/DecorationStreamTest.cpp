@@ -96,6 +96,15 @@ TEST(DecorationStream, ChangedSettingsRoundTrip) {
   EXPECT_EQ(WriteComponent(*Copy), Text);
 }
 
+TEST(DecorationStream, AShadowBrushWithANewBrushsSettingsRoundTrips) {
+  TDecorationHost Host;
+  Host.Shadow().Brush().SetColor(clWhite); // a new brush's colour; the shadow's is black
+  const std::unique_ptr<TComponent> Read = ReadComponent(WriteComponent(Host));
+  auto* Copy = dynamic_cast<TDecorationHost*>(Read.get());
+  ASSERT_NE(Copy, nullptr);
+  EXPECT_EQ(Copy->Shadow().Brush().Color(), clWhite);
+}
+
 TEST(DecorationStream, ReadingACoarsenessBelowOneStoresOne) {
   TDecorationHost Host;
   ReadComponentInto(Host, R"({"Class": "TDecorationHost", "Gradient": {"Coarseness": -5}})");

@@ -30,6 +30,7 @@ void CaptionFont(TCanvas& Canvas) {
   Canvas.Font().SetHeight(-12);
   Canvas.Font().SetColor(clBlack);
   Canvas.Font().SetStyle({});
+  Canvas.Font().SetOrientation(0); // a turned label may have left its font on the canvas
   Canvas.Brush().SetStyle(bsClear);
 }
 
