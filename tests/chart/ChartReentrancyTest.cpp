@@ -209,6 +209,11 @@ const std::vector<TTrigger>& Triggers() {
       {"move a value to the other chart",
        [](TScene& S) { Value1(S).SetCollection(&S.Other->Values()); }},
       {"lower the limit", [](TScene& S) { S.Chart->Values().SetLimit(1); }},
+      {"own Add into a full window",
+       [](TScene& S) {
+         S.Chart->Values().SetLimit(3);
+         static_cast<TCollection&>(S.Chart->Values()).Add();
+       }},
       {"chart caption", [](TScene& S) { S.Chart->SetCaption("c"); }},
       {"brush colour", [](TScene& S) { S.Chart->Brush().SetColor(clNavy); }},
       {"hide the chart", [](TScene& S) { S.Chart->SetVisible(false); }},
