@@ -8,6 +8,7 @@
 #include "platform/core/Property.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vx {
 
@@ -15,12 +16,18 @@ namespace msg = hashtable_messages;
 
 namespace {
 
+// The most entries a table can count.
+constexpr std::int64_t MaxCount = std::numeric_limits<std::int32_t>::max();
+
 // Round(Capacity * LoadFactor) with halves to even, in double so that a load factor such as
-// 0.1f keeps its exact single-precision value. Capacity and load factor are both bounded
-// (32 bits, at most 1.0), so the result fits 64 bits.
+// 0.1f keeps its exact single-precision value. A load factor may be any positive finite
+// number, so the product can lie far beyond every integer type: it saturates at the most
+// entries a table can count, which a Put can then never pass.
 std::int64_t ThresholdOf(std::uint64_t Capacity, float LoadFactor) {
-  return static_cast<std::int64_t>(
-      std::nearbyint(static_cast<double>(Capacity) * static_cast<double>(LoadFactor)));
+  const double Threshold =
+      std::nearbyint(static_cast<double>(Capacity) * static_cast<double>(LoadFactor));
+  return Threshold >= static_cast<double>(MaxCount) ? MaxCount
+                                                    : static_cast<std::int64_t>(Threshold);
 }
 
 // The largest capacity that can still grow to 2 * Capacity + 1 within 32 bits.
@@ -69,7 +76,7 @@ TGCustomHashtable::~TGCustomHashtable() {
 }
 
 void TGCustomHashtable::CheckLoadFactor(float Value) {
-  if (!(Value > 0.0f && Value <= 1.0f)) throw EGHashtableError(msg::LoadFactorRange);
+  if (!(std::isfinite(Value) && Value > 0.0f)) throw EGHashtableError(msg::LoadFactorRange);
 }
 
 void TGCustomHashtable::UpdateThreshold() {
@@ -152,7 +159,10 @@ std::int32_t TGCustomHashtable::Put(std::int32_t Key, std::int32_t Value) {
   }
   // Refuse before allocating when no capacity within 32 bits would make room.
   if (!CanGrowFor(static_cast<std::int64_t>(FCount) + 1)) throw EGHashtableError(msg::CannotGrow);
+  const std::uint32_t Before = FCapacity;
   Grow();
+  // A descendant's Grow that made no room would otherwise retry without end.
+  if (FCapacity == Before && FCount >= FThreshold) throw EGHashtableError(msg::CannotGrow);
   const std::int32_t Result = Put(Key, Value);
   Changed();
   return Result;

@@ -69,15 +69,19 @@ protected:
 
 /// The table itself. Key 0 is refused by every keyed operation ("Argument is null").
 ///
-/// Load factor: every table keeps 0.0 < LoadFactor <= 1.0. The constructor and
-/// SetLoadFactor refuse anything else (also NaN) with "Load factor must be between 0.0 and
-/// 1.0", so a table that could never take an entry cannot exist, and every table can be
-/// copied with Assign. The growth threshold is Round(Capacity * LoadFactor), halves to even.
+/// Load factor: any finite number above 0.0. With chaining a table may hold more entries
+/// than buckets (2.0 grows only at twice the capacity). The constructor and SetLoadFactor
+/// refuse 0, negatives, NaN and the infinities with "Load factor must be a finite number
+/// above 0.0", so a table that could never take an entry cannot exist. The growth threshold
+/// is Round(Capacity * LoadFactor), halves to even, saturated at the most entries a table
+/// can count (2^31 - 1), so no load factor makes it overflow.
 ///
 /// Capacity 0 is allowed (it empties the table) but Put, and Hash with capacity 0, raise
 /// "Cannot perform this operation with zero capacity" instead of dividing by zero. A Put
 /// whose growth could not reach a threshold above Count within 32-bit capacities (a tiny
-/// load factor) raises "Table cannot grow any further" before allocating anything.
+/// load factor such as 1e-30, whose threshold is 0 at every capacity, or a table already
+/// holding 2^31 - 1 entries) raises "Table cannot grow any further" before allocating
+/// anything.
 class TGCustomHashtable : public TPersistent {
   VX_CLASS_NAME(TGCustomHashtable)
 public:
@@ -145,7 +149,7 @@ public:
   /// "Cannot perform this operation with non-empty table".
   TGHashType HashType() const { return FHashType; }
   void SetHashType(TGHashType Value);
-  /// Growth threshold factor, 0.0 < Value <= 1.0 (see the class comment).
+  /// Growth threshold factor, any finite Value above 0.0 (see the class comment).
   float LoadFactor() const { return FLoadFactor; }
   void SetLoadFactor(float Value);
 

@@ -12,72 +12,99 @@ namespace vx {
 
 namespace {
 
-// The running state of the band walk: the colour pair of the current segment, the colour
-// reached so far (real channels) and its change per band.
+// The colour of every band in closed form from its index. The walk adds to the running
+// colour, after each band, the change per band of the segment in force; the segment changes
+// at most once per band (when the band's far end has reached the next boundary), so after t
+// bands min(t, t * Step div L) segments have started. Within a segment the change per band
+// is constant: the colour of band k is the colour at the segment's anchor (the band after
+// which its changes begin) plus the change times the bands since. Channels are exact
+// fractions over L, held as integer numerators, so a band's colour does not depend on how
+// the walk reached it, and halves round to even as in ClampChannel.
 class TBandColors {
 public:
-  TBandColors(std::span<const TColor> Colors, std::int64_t SegmentLength, std::int64_t Step)
-      : FColors(Colors), FLength(SegmentLength), FStep(Step), FBoundary(SegmentLength) {
-    FFirst = ColorToRGB(Colors[0]);
-    FSecond = ColorToRGB(Colors.size() > 1 ? Colors[1] : Colors[0]);
-    FIndex = Colors.size() > 1 ? 1 : 0;
-    FChannel = {double(GetRValue(FFirst)), double(GetGValue(FFirst)), double(GetBValue(FFirst))};
-    UpdateDelta();
-  }
-
-  TColor Current() const {
-    return RGB(ClampChannel(FChannel[0]), ClampChannel(FChannel[1]), ClampChannel(FChannel[2]));
-  }
-
-  /// Bands (at least 1) after which the next segment starts, for a walk that has advanced
-  /// Done pixels; 0 when no further segment changes anything.
-  std::int64_t StepsToNextSegment(std::int64_t Done) const {
-    if (FSaturated) return 0;
-    const std::int64_t Missing = FBoundary - Done;
-    return Missing <= 0 ? 1 : (Missing + FStep - 1) / FStep;
-  }
-
-  /// One band further; Done is the distance from the near edge after the step.
-  void Advance(std::int64_t Done) {
-    if (!FSaturated && Done >= FBoundary) {
-      FBoundary += FLength;
-      FIndex = std::min(FIndex + 1, FColors.size() - 1);
-      FFirst = FSecond;
-      FSecond = ColorToRGB(FColors[FIndex]);
-      UpdateDelta();
+  /// Bands after LastBand are never asked for.
+  TBandColors(std::span<const TColor> Colors, std::int64_t SegmentLength, std::int64_t Step,
+              std::int64_t LastBand)
+      : FLength(SegmentLength), FInverse(1.0 / static_cast<double>(SegmentLength)) {
+    const std::size_t Last = Colors.size() - 1;
+    const auto ChannelsOf = [&](std::size_t I) {
+      const TColor C = ColorToRGB(Colors[std::min(I, Last)]);
+      return std::array<std::int64_t, 3>{GetRValue(C), GetGValue(C), GetBValue(C)};
+    };
+    TSegment S;
+    S.Anchor = 0;
+    S.Numerator = ChannelsOf(0);
+    for (std::int64_t& N : S.Numerator)
+      N *= FLength;
+    // Segments 0 .. Last - 1 run from one colour to the next; segment Last (the last colour
+    // paired with itself) holds its colour to the end. Segments that begin after LastBand
+    // are left out, which bounds the work (and every numerator) by the bands painted.
+    for (std::size_t M = 0;; ++M) {
+      const auto From = ChannelsOf(M);
+      const auto To = ChannelsOf(M + 1);
+      for (int I = 0; I < 3; ++I)
+        S.PerBand[I] = (To[I] - From[I]) * Step;
+      FSegments.push_back(S);
+      if (M >= Last) break;
+      // Segment M + 1 takes over after band max(M + 1, ceil((M + 1) * L / Step)) - 1.
+      const std::int64_t Next = static_cast<std::int64_t>(M) + 1;
+      const std::int64_t Anchor = std::max(Next, (Next * FLength + Step - 1) / Step) - 1;
+      if (Anchor >= LastBand) break;
+      for (int I = 0; I < 3; ++I)
+        S.Numerator[I] += (Anchor - S.Anchor) * S.PerBand[I];
+      S.Anchor = Anchor;
     }
-    for (int I = 0; I < 3; ++I)
-      FChannel[I] += FDelta[I];
   }
 
-  /// Count bands further, none of which starts a segment (walks outside the visible part).
-  void Skip(std::int64_t Count) {
-    for (int I = 0; I < 3; ++I)
-      FChannel[I] += FDelta[I] * static_cast<double>(Count);
+  /// The colour of the band Band (0 at the near edge).
+  TColor At(std::int64_t Band) {
+    if (FCurrent + 1 < FSegments.size() && FSegments[FCurrent + 1].Anchor <= Band) {
+      // The last segment anchored at or before Band (a jump may pass several).
+      const auto It = std::upper_bound(
+          FSegments.begin() + static_cast<std::ptrdiff_t>(FCurrent), FSegments.end(), Band,
+          [](std::int64_t B, const TSegment& S) { return B < S.Anchor; });
+      FCurrent = static_cast<std::size_t>(It - FSegments.begin()) - 1;
+    } else if (FSegments[FCurrent].Anchor > Band) {
+      FCurrent = 0;
+      return At(Band);
+    }
+    const TSegment& S = FSegments[FCurrent];
+    const std::int64_t Bands = Band - S.Anchor;
+    return RGB(Channel(S.Numerator[0] + Bands * S.PerBand[0]),
+               Channel(S.Numerator[1] + Bands * S.PerBand[1]),
+               Channel(S.Numerator[2] + Bands * S.PerBand[2]));
   }
 
 private:
-  void UpdateDelta() {
-    const double L = static_cast<double>(FLength);
-    const double S = static_cast<double>(FStep);
-    FDelta = {(GetRValue(FSecond) - GetRValue(FFirst)) / L * S,
-              (GetGValue(FSecond) - GetGValue(FFirst)) / L * S,
-              (GetBValue(FSecond) - GetBValue(FFirst)) / L * S};
-    // Past the last colour every further segment pairs it with itself: nothing changes any
-    // more, so the walk need not look for segment starts.
-    FSaturated = FIndex + 1 >= FColors.size() && FFirst == FSecond;
+  struct TSegment {
+    std::int64_t Anchor = 0;                 // band after which the changes begin
+    std::array<std::int64_t, 3> Numerator{}; // channels at the anchor, times L
+    std::array<std::int64_t, 3> PerBand{};   // change per band, times L
+  };
+
+  // Numerator / L rounded to the nearest integer, halves to even, limited to 0..255. The
+  // quotient is estimated in double (exact numerators stay far below 2^53) and corrected in
+  // integers, so the result is exact without a division per channel.
+  int Channel(std::int64_t Numerator) const {
+    if (Numerator <= 0) return 0;
+    if (Numerator >= 255 * FLength) return 255;
+    std::int64_t Q = static_cast<std::int64_t>(static_cast<double>(Numerator) * FInverse);
+    std::int64_t R = Numerator - Q * FLength;
+    if (R < 0) {
+      --Q;
+      R += FLength;
+    } else if (R >= FLength) {
+      ++Q;
+      R -= FLength;
+    }
+    if (2 * R > FLength || (2 * R == FLength && (Q & 1) != 0)) ++Q;
+    return static_cast<int>(Q);
   }
 
-  std::span<const TColor> FColors;
   std::int64_t FLength;
-  std::int64_t FStep;
-  std::int64_t FBoundary;
-  std::size_t FIndex = 0;
-  TColor FFirst = clBlack;
-  TColor FSecond = clBlack;
-  std::array<double, 3> FChannel{};
-  std::array<double, 3> FDelta{};
-  bool FSaturated = false;
+  double FInverse;
+  std::vector<TSegment> FSegments; // by anchor, ascending
+  std::size_t FCurrent = 0;
 };
 
 void SetVertexColor(TTriVertex& V, TColor Color) {
@@ -166,31 +193,23 @@ void FillGradientBands(TCanvas& Canvas, const TRect& Rect, std::span<const TColo
 
   const std::int64_t Segments = std::max<std::int64_t>(1, std::int64_t(Colors.size()) - 1);
   const std::int64_t Length = std::max<std::int64_t>(1, (Stop - Start) / Segments);
-  TBandColors Color(Colors, Length, Step);
-  TBrushColorKeeper KeepBrush(Canvas);
 
-  // The walk visits every band from the near edge, but jumps over runs of bands that lie
-  // before the visible span and stops after it, so it is bounded by what can be seen.
-  std::int64_t Pos = Start;
-  while (Pos <= Stop && Pos < VisibleHi) {
-    if (Pos + Step <= VisibleLo) {
-      std::int64_t Count = std::min((VisibleLo - Pos) / Step, (Stop - Pos) / Step + 1);
-      if (const std::int64_t ToSegment = Color.StepsToNextSegment(Pos - Start))
-        Count = std::min(Count, ToSegment - 1);
-      if (Count > 0) {
-        Pos += Count * Step;
-        Color.Skip(Count);
-        continue;
-      }
-    } else {
-      const int Near = ClampToInt(Pos);
-      const int Far = ClampToInt(Pos + Step);
-      Canvas.Brush().SetColor(Color.Current());
-      Canvas.FillRect(Vertical ? TRect{R.Left, Near, R.Right, Far}
-                               : TRect{Near, R.Top, Far, R.Bottom});
-    }
-    Pos += Step;
-    Color.Advance(Pos - Start);
+  // Band k covers Start + k * Step .. Start + (k + 1) * Step; bands run while they start at
+  // or before the far edge. Only those that reach into the visible span are painted, each
+  // in the colour of its index, so the cost is bounded by what can be seen.
+  if (VisibleHi <= Start) return;
+  const std::int64_t First = VisibleLo > Start ? (VisibleLo - Start) / Step : 0;
+  const std::int64_t Last = std::min((Stop - Start) / Step, (VisibleHi - 1 - Start) / Step);
+  if (First > Last) return;
+  TBandColors Color(Colors, Length, Step, Last);
+  TBrushColorKeeper KeepBrush(Canvas);
+  for (std::int64_t Band = First; Band <= Last; ++Band) {
+    const std::int64_t Pos = Start + Band * Step;
+    const int Near = ClampToInt(Pos);
+    const int Far = ClampToInt(Pos + Step);
+    Canvas.Brush().SetColor(Color.At(Band));
+    Canvas.FillRect(Vertical ? TRect{R.Left, Near, R.Right, Far}
+                             : TRect{Near, R.Top, Far, R.Bottom});
   }
 }
 

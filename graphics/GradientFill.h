@@ -46,8 +46,9 @@ TColor Blend(TColor Color1, TColor Color2, float T);
 /// right with full-height strips. The colours are spread over equal segments; the last
 /// band starts at or before the far edge and may reach up to Coarseness pixels beyond it.
 /// Nothing is painted when Rect.Right or Rect.Bottom is 0 or the list is empty; an
-/// inverted rectangle is normalised. Bands outside the canvas's clip rectangle are skipped
-/// (their colours are still followed), so any rectangle paints in time proportional to
+/// inverted rectangle is normalised. Each band's colour follows from its index alone (the
+/// running colour in exact arithmetic), so bands outside the canvas's clip rectangle are
+/// skipped without changing the others, and any rectangle paints in time proportional to
 /// what is visible. Uses FillRect with the canvas brush, whose colour is restored.
 void FillGradientBands(TCanvas& Canvas, const TRect& Rect, std::span<const TColor> Colors,
                        bool Vertical, int Coarseness);

@@ -1,16 +1,14 @@
 // Decorations that paint on every repaint of a panel, through the Qt backend: a full-panel
 // gradient with coarseness 1, and a layer that stretches a world-map-sized picture
 // (2500 x 1250) over an 800 x 600 plot, unzoomed and zoomed. One iteration is one paint;
-// a frame at 60 Hz has 16.7 ms.
+// a frame at 60 Hz has 16.7 ms. The application and the backend come from BenchMain.cpp.
 
 #include "chart/Axis.h"
 #include "chart/Gradient.h"
 #include "chart/Layer.h"
 #include "graphics/GradientFill.h"
-#include "platform/qt/QtBackend.h"
 #include "platform/qt/QtCanvas.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -25,25 +23,11 @@ using namespace vx;
 constexpr int PanelW = 800;
 constexpr int PanelH = 600;
 
-// A Qt application and the backend, set up once for all benchmarks.
-void EnsureQt() {
-  static int Argc = 1;
-  static char Name[] = "vx_bench_qt";
-  static char* Argv[] = {Name, nullptr};
-  static std::unique_ptr<QGuiApplication> App;
-  if (!QCoreApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    App = std::make_unique<QGuiApplication>(Argc, Argv);
-  }
-  qt::RegisterQtBackend();
-}
-
 // The surface a panel paints on: the widget backing store is premultiplied ARGB32.
 struct TSurface {
   QImage Image{PanelW, PanelH, QImage::Format_ARGB32_Premultiplied};
   std::unique_ptr<qt::TQtCanvas> Canvas;
   TSurface() {
-    EnsureQt();
     Image.fill(Qt::white);
     Canvas = std::make_unique<qt::TQtCanvas>(&Image);
   }
@@ -51,7 +35,6 @@ struct TSurface {
 
 // A picture with detail everywhere, so no stage can take a shortcut on flat colour.
 std::unique_ptr<TBitmap> WorldMapPicture() {
-  EnsureQt();
   auto B = std::make_unique<TBitmap>(2500, 1250);
   for (int Y = 0; Y < B->Height(); ++Y) {
     std::uint32_t* Row = B->ScanLine(Y);

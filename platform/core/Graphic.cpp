@@ -363,7 +363,7 @@ std::string PictureData(const TPicture& P) {
   const TGraphicCodec* Codec = FindGraphicCodec("png");
   if (!Codec || !Codec->Write) Codec = FindGraphicCodec("bmp");
   if (!Codec || !Codec->Write)
-    throw Exception("no image format is registered to store the picture");
+    throw EConvertError("no image format is registered to store the picture");
   return ToBase64(Codec->Write(*P.Graphic()));
 }
 

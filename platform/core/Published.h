@@ -137,9 +137,21 @@ bool RegisterClassRecord(TClassRecord Record);
 #include "platform/core/ClassBuilder.h"
 
 /// Registers Class (derived from ParentClass) and opens the body that declares its
-/// properties through the builder `P`. Use once per class, in its .cpp file.
+/// properties through the builder `P`. Use once per class, in its .cpp file. It also
+/// defines the class's registration anchor `VxPublished_<Class>` (true once registered), an
+/// object with external linkage in the enclosing namespace: referring to it
+/// (VX_PUBLISHED_ANCHOR) makes the linker keep this object file, and with it the
+/// registration, in a program that otherwise only creates the class by name.
 #define VX_PUBLISHED(Class, ParentClass)                                                           \
   static void VxPublish_##Class(::vx::TClassBuilder<Class>& P);                                    \
-  [[maybe_unused]] static const bool VxPublished_##Class =                                         \
+  extern const bool VxPublished_##Class;                                                           \
+  const bool VxPublished_##Class =                                                                 \
       ::vx::detail::RegisterPublished<Class, ParentClass>(&VxPublish_##Class);                     \
   static void VxPublish_##Class([[maybe_unused]] ::vx::TClassBuilder<Class>& P)
+
+/// Declares the registration anchor of a class published in another file (use it in the
+/// namespace of that VX_PUBLISHED).
+#define VX_DECLARE_PUBLISHED(Class) extern const bool VxPublished_##Class
+
+/// The address of a class's registration anchor (declared or defined in scope).
+#define VX_PUBLISHED_ANCHOR(Class) (&VxPublished_##Class)

@@ -18,7 +18,9 @@ constexpr int kMaxDescriptionDepth = 64;
 
 /// The description of Root: its class, its published properties that are to be stored,
 /// and its owned components, recursively. Raises EWriteError for a class that is not
-/// registered, a reference to a component without name, or a value without name.
+/// registered, a reference to a component without name, a value without name, or a value
+/// that cannot be taken (a picture with no image codec registered to store it); the
+/// message starts with the path of the place.
 std::string WriteComponent(const TComponent& Root);
 
 /// Reads a description into a new component tree without owner, owned by the caller.
@@ -46,6 +48,5 @@ void WriteComponentFile(const TComponent& Root, const std::string& Path);
 /// ReadComponent from a file (EReadError when the file cannot be read).
 std::unique_ptr<TComponent> ReadComponentFile(const std::string& Path,
                                               const THandlerTable* Handlers = nullptr);
-
 
 } // namespace vx

@@ -56,9 +56,18 @@ private:
   void Props(const TObject& Obj, const TClassInfo& Info, Json& Out, const std::string& Path,
              int Depth, bool Defaults = false) {
     for (const TPropInfo* P : Info.Props) {
-      if (P->Stored && !P->Stored(Obj)) continue;
       const std::string PropPath = Path + "." + P->Name;
-      Json Value = Prop(Obj, *P, PropPath, Depth, Defaults);
+      Json Value;
+      try {
+        if (P->Stored && !P->Stored(Obj)) continue;
+        Value = Prop(Obj, *P, PropPath, Depth, Defaults);
+      } catch (const EWriteError&) {
+        throw;
+      } catch (const std::exception& E) {
+        // A getter or storing rule failed (a picture without an image codec to store it):
+        // name the place, as for every other refusal.
+        Fail(PropPath, E.what());
+      }
       if (!Value.is_discarded()) Out[P->Name] = std::move(Value);
     }
   }

@@ -195,11 +195,9 @@ TEST(HashTable, BadInputRaisesAndLeavesTheTableUnchanged) {
       {"HashType", [&] { Table.SetHashType(htFolding); },
        "Cannot perform this operation with non-empty table"},
       {"LoadFactor 0", [&] { Table.SetLoadFactor(0.0f); },
-       "Load factor must be between 0.0 and 1.0"},
-      {"LoadFactor 1.5", [&] { Table.SetLoadFactor(1.5f); },
-       "Load factor must be between 0.0 and 1.0"},
+       "Load factor must be a finite number above 0.0"},
       {"LoadFactor NaN", [&] { Table.SetLoadFactor(std::nanf("")); },
-       "Load factor must be between 0.0 and 1.0"},
+       "Load factor must be a finite number above 0.0"},
   };
   for (const TCase& C : Cases) {
     EXPECT_EQ(ErrorOf<EGHashtableError>(C.Call), C.Message) << C.Name;
@@ -265,11 +263,50 @@ TEST(HashTable, ThresholdRoundsHalvesToEven) {
   EXPECT_EQ(Other.Capacity(), 7u);
 }
 
-TEST(HashTable, LoadFactorOutsideItsRangeIsRefusedAtConstruction) {
-  for (float F : {0.0f, -0.5f, 1.0001f, std::numeric_limits<float>::infinity(), std::nanf("")})
+// Any finite load factor above 0 is a table; with chaining that includes factors above 1.
+TEST(HashTable, LoadFactorIsAnyFiniteNumberAboveZero) {
+  constexpr float Inf = std::numeric_limits<float>::infinity();
+  const float Accepted[] = {
+      std::numeric_limits<float>::denorm_min(), 1e-30f, 0.75f, 1.0f, 1.0001f, 2.0f, 1e30f,
+      std::numeric_limits<float>::max()};
+  const float Refused[] = {0.0f, -0.0f, -0.5f, -1e30f, Inf, -Inf, std::nanf("")};
+  for (float F : Accepted) {
+    TGHashtable Table(101, F);
+    EXPECT_EQ(Table.LoadFactor(), F);
+    TGHashtable Other;
+    Other.SetLoadFactor(F);
+    EXPECT_EQ(Other.LoadFactor(), F);
+    Other.Assign(&Table);
+    EXPECT_EQ(Other.LoadFactor(), F);
+  }
+  for (float F : Refused) {
     EXPECT_EQ(ErrorOf<EGHashtableError>([&] { TGHashtable Table(101, F); }),
-              "Load factor must be between 0.0 and 1.0")
+              "Load factor must be a finite number above 0.0")
         << F;
+    TGHashtable Table(5, 0.5f);
+    Table.Put(1, 1);
+    const test::TTableState Before = StateOf(Table);
+    EXPECT_EQ(ErrorOf<EGHashtableError>([&] { Table.SetLoadFactor(F); }),
+              "Load factor must be a finite number above 0.0")
+        << F;
+    EXPECT_EQ(StateOf(Table), Before) << F;
+  }
+}
+
+TEST(HashTable, LoadFactorTwoHoldsTwiceTheCapacityBeforeGrowing) {
+  TGHashIntTable Table(101, 2.0f);
+  for (std::int32_t K = 1; K <= 202; ++K)
+    Table.Put(K * 13, K);
+  EXPECT_EQ(Table.Capacity(), 101u);
+  EXPECT_EQ(Table.Count(), 202);
+  EXPECT_GE(Table.Collisions(), 101); // at least one chain per bucket beyond the head
+  Table.Put(203 * 13, 203);
+  EXPECT_EQ(Table.Capacity(), 203u); // threshold 406
+  for (std::int32_t K = 1; K <= 203; ++K)
+    ASSERT_EQ(Table.Get(K * 13), K);
+}
+
+TEST(HashTable, LoweringTheLoadFactorGrowsAtTheNextPut) {
   TGHashtable Full(3, 1.0f);
   for (std::int32_t K = 1; K <= 3; ++K)
     Full.Put(K, K);
@@ -279,6 +316,22 @@ TEST(HashTable, LoadFactorOutsideItsRangeIsRefusedAtConstruction) {
   Full.Put(4, 4); // Count 3 is above the new threshold 2: grows until there is room
   EXPECT_EQ(Full.Capacity(), 7u);
   EXPECT_EQ(Full.Count(), 4);
+}
+
+// A huge load factor saturates the threshold instead of overflowing it: the table takes
+// entries without ever growing.
+TEST(HashTable, HugeLoadFactorNeverGrows) {
+  for (float F : {1e30f, std::numeric_limits<float>::max()}) {
+    TGHashtable Table(3, F);
+    for (std::int32_t K = 1; K <= 1000; ++K)
+      Table.Put(K, K);
+    EXPECT_EQ(Table.Capacity(), 3u) << F;
+    EXPECT_EQ(Table.Count(), 1000) << F;
+    Table.SetCapacity(1);
+    Table.Put(1001, 1);
+    EXPECT_EQ(Table.Capacity(), 1u) << F;
+    EXPECT_EQ(Table.Get(500), 500) << F;
+  }
 }
 
 TEST(HashTable, ZeroCapacityEmptiesAndRefusesPut) {
@@ -303,11 +356,32 @@ TEST(HashTable, ZeroCapacityEmptiesAndRefusesPut) {
   EXPECT_EQ(Zero.Capacity(), 3u);
 }
 
+// A load factor whose threshold is 0 at every 32-bit capacity can never take an entry: Put
+// says so at once instead of growing without end.
 TEST(HashTable, TinyLoadFactorFailsBeforeAllocating) {
-  TGHashtable Table(101, 1e-30f);
-  const test::TTableState Before = StateOf(Table);
-  EXPECT_EQ(ErrorOf<EGHashtableError>([&] { Table.Put(1, 1); }), "Table cannot grow any further");
-  EXPECT_EQ(StateOf(Table), Before);
+  for (float F : {1e-30f, std::numeric_limits<float>::denorm_min(), 1e-10f}) {
+    TGHashtable Table(101, F);
+    const test::TTableState Before = StateOf(Table);
+    EXPECT_EQ(ErrorOf<EGHashtableError>([&] { Table.Put(1, 1); }), "Table cannot grow any further")
+        << F;
+    EXPECT_EQ(StateOf(Table), Before) << F;
+  }
+}
+
+// A descendant whose Grow makes no room gets an error, not an endless retry.
+TEST(HashTable, GrowThatMakesNoRoomFails) {
+  class TStuck : public TGHashtable {
+  public:
+    using TGHashtable::TGHashtable;
+
+  protected:
+    void Grow() override {}
+  };
+  TStuck Table(2, 1.0f);
+  Table.Put(1, 1);
+  Table.Put(2, 2);
+  EXPECT_EQ(ErrorOf<EGHashtableError>([&] { Table.Put(3, 3); }), "Table cannot grow any further");
+  EXPECT_EQ(Table.Count(), 2);
 }
 
 TEST(HashTable, ShrinkingCapacityRehashesEveryEntry) {

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -136,28 +141,129 @@ TEST(GradientBands, SystemColoursPaintInTheirRGBValueAndTheBrushColourIsRestored
   EXPECT_EQ(C.Brush().Style(), bsClear);
 }
 
-// The walk skips bands outside the clip: what it paints must equal the same bands of an
-// unclipped walk, also across segment changes, and a huge rectangle costs only what shows.
-TEST(GradientBands, ClippedWalkPaintsTheSameBandsAsTheFullWalk) {
-  const TColors Colors{clRed, clLime, clBlue, clYellow};
-  const TRect R = Rect(0, 0, 2991, 8); // 997-pixel segments: no channel ever ties at .5
-  for (int Coarseness : {1, 3, 1500}) {
-    TRecordingCanvas Full(Rect(0, 0, 4000, 100));
-    FillGradientBands(Full, R, Colors, false, Coarseness);
-    TRecordingCanvas Part(Rect(0, 0, 4000, 100));
-    Part.SetClipRect(Rect(1500, 0, 2600, 100));
-    FillGradientBands(Part, R, Colors, false, Coarseness);
-    std::vector<TBand> Expected;
-    for (const TBand& B : Bands(Full))
-      if (B.Rect.Right > 1500 && B.Rect.Left < 2600) Expected.push_back(B);
-    const auto Actual = Bands(Part);
-    ASSERT_EQ(Actual.size(), Expected.size()) << Coarseness;
-    ASSERT_FALSE(Actual.empty());
-    for (std::size_t I = 0; I < Actual.size(); ++I) {
-      EXPECT_EQ(Actual[I].Rect, Expected[I].Rect) << Coarseness << " #" << I;
-      EXPECT_EQ(Actual[I].Color, Expected[I].Color) << Coarseness << " #" << I;
+// The band walk as documented, one band after the other, with the running colour held
+// exactly (numerators over the segment length L, so no rounding creeps in): after each band
+// the position advances, a segment boundary reached moves on to the next colour pair, and
+// the running colour goes on from where it stands by the new pair's change per band.
+std::vector<TBand> ReferenceBands(const TRect& Rect, const TColors& Colors, bool Vertical,
+                                  int Coarseness) {
+  TRect R;
+  NormalizeRect(Rect, R);
+  const std::int64_t Step = std::max(Coarseness, 1);
+  const std::int64_t Start = Vertical ? R.Top : R.Left;
+  const std::int64_t Stop = Vertical ? R.Bottom : R.Right;
+  const std::size_t N = Colors.size();
+  const std::int64_t L =
+      std::max<std::int64_t>(1, (Stop - Start) / std::max<std::int64_t>(1, std::int64_t(N) - 1));
+  const auto Channel = [](TColor C, int I) -> std::int64_t {
+    C = ColorToRGB(C);
+    return I == 0 ? GetRValue(C) : I == 1 ? GetGValue(C) : GetBValue(C);
+  };
+  std::size_t Index = N > 1 ? 1 : 0;
+  TColor C1 = Colors[0], C2 = Colors[Index];
+  std::int64_t Running[3] = {Channel(C1, 0) * L, Channel(C1, 1) * L, Channel(C1, 2) * L};
+  std::int64_t Boundary = L;
+  std::vector<TBand> Result;
+  for (std::int64_t Pos = Start; Pos <= Stop;) {
+    const auto ToInt = [](std::int64_t V) {
+      return int(std::clamp<std::int64_t>(V, INT_MIN, INT_MAX));
+    };
+    const int Near = ToInt(Pos), Far = ToInt(Pos + Step);
+    // The numerators stay far below 2^53 and L below 2^20 in these tests, so the double
+    // quotient is exact where it matters: ClampChannel sees every half as a half.
+    const auto At = [&](int I) { return ClampChannel(double(Running[I]) / double(L)); };
+    Result.push_back(
+        {Vertical ? TRect{R.Left, Near, R.Right, Far} : TRect{Near, R.Top, Far, R.Bottom},
+         RGB(At(0), At(1), At(2))});
+    Pos += Step;
+    if (Pos - Start >= Boundary) {
+      Boundary += L;
+      Index = std::min(Index + 1, N - 1);
+      C1 = C2;
+      C2 = Colors[Index];
     }
+    for (int I = 0; I < 3; ++I)
+      Running[I] += (Channel(C2, I) - Channel(C1, I)) * Step;
   }
+  return Result;
+}
+
+// Every band the walk paints has the colour of the full walk, whatever the clip leaves out
+// before it: the walk paints the reference bands unclipped, and exactly those that reach
+// into the clip when clipped (along the gradient; the clip covers the rectangle across it).
+TEST(GradientBands, ClippedWalkPaintsTheBandsOfTheFullWalk) {
+  const struct {
+    TRect R;
+    bool Vertical;
+  } Rects[] = {
+      {Rect(0, 0, 250, 10), false},   // 251 one-pixel bands at coarseness 1
+      {Rect(-37, 5, 160, 30), false}, // off the origin; segments leave a remainder
+      {Rect(3, 181, 40, -20), true},  // vertical, given bottom-up
+      {Rect(0, 0, 10, 10), false},    // segments shorter than the coarser bands
+  };
+  const TColors Lists[] = {
+      {clTeal},
+      {clRed, clBlue},
+      {clRed, clLime, clBlue},
+      {clBtnFace, clNavy, clYellow, clInfoBk, RGB(1, 2, 3)}, // with system colours
+  };
+  for (const auto& Case : Rects)
+    for (const TColors& Colors : Lists)
+      for (int Coarseness : {1, 2, 3, 7}) {
+        const std::string Name =
+            "(" + std::to_string(Case.R.Left) + ", " + std::to_string(Case.R.Top) + ", " +
+            std::to_string(Case.R.Right) + ", " + std::to_string(Case.R.Bottom) + ")" +
+            (Case.Vertical ? " vertical" : "") + ", " + std::to_string(Colors.size()) +
+            " colours, coarseness " + std::to_string(Coarseness);
+        const std::vector<TBand> Reference =
+            ReferenceBands(Case.R, Colors, Case.Vertical, Coarseness);
+        const auto Along = [&](const TRect& B) {
+          return Case.Vertical ? std::pair{B.Top, B.Bottom} : std::pair{B.Left, B.Right};
+        };
+        TRecordingCanvas Full(Rect(-1000, -1000, 2000, 2000));
+        FillGradientBands(Full, Case.R, Colors, Case.Vertical, Coarseness);
+        const auto FullBands = Bands(Full);
+        ASSERT_EQ(FullBands.size(), Reference.size()) << Name;
+        for (std::size_t I = 0; I < Reference.size(); ++I) {
+          ASSERT_EQ(FullBands[I].Rect, Reference[I].Rect) << Name << " band " << I;
+          ASSERT_EQ(FullBands[I].Color, Reference[I].Color) << Name << " band " << I;
+        }
+
+        const int Start = Along(Reference.front().Rect).first;
+        const int Stop = Case.Vertical ? std::max(Case.R.Top, Case.R.Bottom)
+                                       : std::max(Case.R.Left, Case.R.Right);
+        const struct {
+          const char* Name;
+          int Lo, Hi;
+        } Clips[] = {
+            {"from before the start", Start - 40, Start + 60},
+            {"inside", Start + 50, Start + 120},
+            {"one band", Start + 5, Start + 6},
+            {"at the far edge", Stop, Stop + 20},
+            {"just past the far edge", Stop + 3, Stop + 100},
+            {"beyond", Stop + 8, Stop + 100},
+        };
+        for (const auto& Clip : Clips) {
+          TRecordingCanvas Part(Rect(-1000, -1000, 2000, 2000));
+          Part.SetClipRect(Case.Vertical ? Rect(-1000, Clip.Lo, 2000, Clip.Hi)
+                                         : Rect(Clip.Lo, -1000, Clip.Hi, 2000));
+          Part.Brush().SetColor(clFuchsia);
+          FillGradientBands(Part, Case.R, Colors, Case.Vertical, Coarseness);
+          std::vector<TBand> Expected;
+          for (const TBand& B : Reference)
+            if (Along(B.Rect).second > Clip.Lo && Along(B.Rect).first < Clip.Hi)
+              Expected.push_back(B);
+          const auto Actual = Bands(Part);
+          ASSERT_EQ(Actual.size(), Expected.size()) << Name << ", clip " << Clip.Name;
+          for (std::size_t I = 0; I < Actual.size(); ++I) {
+            EXPECT_EQ(Actual[I].Rect, Expected[I].Rect)
+                << Name << ", clip " << Clip.Name << " #" << I;
+            EXPECT_EQ(Actual[I].Color, Expected[I].Color)
+                << Name << ", clip " << Clip.Name << " #" << I;
+          }
+          EXPECT_EQ(Part.Brush().Color(), clFuchsia) << Name << ", clip " << Clip.Name;
+        }
+      }
 }
 
 TEST(GradientBands, HugeRectangleIsBoundedByTheVisibleSurface) {
@@ -168,13 +274,38 @@ TEST(GradientBands, HugeRectangleIsBoundedByTheVisibleSurface) {
   ASSERT_EQ(B.size(), 1000u);
   EXPECT_EQ(B.front().Rect, Rect(0, 0, 1, 10));
   EXPECT_EQ(B.back().Rect, Rect(999, 0, 1000, 10));
-  // Halfway along the whole rectangle the colour is halfway between red and blue.
-  EXPECT_NEAR(GetRValue(B.front().Color), 128, 1);
-  EXPECT_NEAR(GetBValue(B.front().Color), 128, 1);
+  // Halfway along the whole rectangle both channels stand exactly at 127.5 (halves round to
+  // even); one band later red has fallen just below it.
+  EXPECT_EQ(B[0].Color, RGB(128, 0, 128));
+  EXPECT_EQ(B[1].Color, RGB(127, 0, 128));
+
+  // Five colours over 4e9 pixels: 1e9-pixel segments, and x = 0 starts the third one.
+  C.Clear();
+  const TColors Five{clRed, clLime, clBlue, clYellow, clNavy};
+  FillGradientBands(C, Rect(-2000000000, 0, 2000000000, 10), Five, false, 1);
+  ASSERT_EQ(C.Count(copFillRect), 1000u);
+  EXPECT_EQ(Bands(C).front().Color, clBlue);
+  EXPECT_EQ(Bands(C).back().Color, clBlue);
 
   C.Clear();
   FillGradientBands(C, Rect(0, -2147483647, 10, 2147483647), Colors, true, 1000000);
   EXPECT_EQ(C.Count(copFillRect), 1u);
+
+  // A long colour list with the widest bands: three bands over the whole range, each far
+  // longer than a segment, so the running colour overshoots (and is clamped).
+  C.Clear();
+  TColors Many(100000);
+  for (std::size_t I = 0; I < Many.size(); ++I)
+    Many[I] = RGB(int(I % 256), 255 - int(I % 256), int(I / 256 % 256));
+  FillGradientBands(C, Rect(-2147483647, 0, 2147483647, 10), Many, false, 2147483647);
+  const auto Wide = Bands(C);
+  ASSERT_EQ(Wide.size(), 1u); // only the band that covers the surface is painted
+  EXPECT_EQ(Wide[0].Rect, Rect(0, 0, 2147483647, 10));
+  const auto Reference =
+      ReferenceBands(Rect(-2147483647, 0, 2147483647, 10), Many, false, 2147483647);
+  ASSERT_EQ(Reference.size(), 3u);
+  EXPECT_EQ(Wide[0].Color, Reference[1].Color);
+  EXPECT_EQ(Wide[0].Color, clRed); // colour 0 plus 2^31 - 1 bands' worth of colour 1 to 2
 }
 
 TEST(FillGradient, BandDirectionsRunFromTheFirstColourAtTheirStartingEdge) {

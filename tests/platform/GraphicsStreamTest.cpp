@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vx {
 namespace {
@@ -128,6 +131,62 @@ TEST(GraphicsStream, EmptyPictureIsNotWrittenAndBadDataIsRefused) {
         std::string(R"({"Class": "TGraphicsHost", "Picture": {"Data": ")") + Data + "\"}}";
     EXPECT_THROW(ReadComponentInto(Host, Text), EReadError) << Data;
     EXPECT_EQ(Host.Picture().Graphic(), nullptr) << Data;
+  }
+}
+
+// Replaces the png and bmp codecs for a while and puts back what was there. A codec without
+// Read and Write counts as none.
+class TCodecsReplaced {
+public:
+  TCodecsReplaced(std::function<std::vector<std::uint8_t>(const TGraphic&)> PngWrite) {
+    for (const char* Ext : {"png", "bmp"}) {
+      const TGraphicCodec* Old = FindGraphicCodec(Ext);
+      FSaved.push_back(Old ? *Old : TGraphicCodec{Ext, {}, {}});
+      RegisterGraphicCodec(TGraphicCodec{Ext, {}, {}});
+    }
+    if (PngWrite) RegisterGraphicCodec(TGraphicCodec{"png", {}, std::move(PngWrite)});
+  }
+  ~TCodecsReplaced() {
+    for (const TGraphicCodec& C : FSaved)
+      RegisterGraphicCodec(C);
+  }
+  TCodecsReplaced(const TCodecsReplaced&) = delete;
+  TCodecsReplaced& operator=(const TCodecsReplaced&) = delete;
+
+private:
+  std::vector<TGraphicCodec> FSaved;
+};
+
+// A picture that cannot be stored is a writer's refusal like any other: EWriteError with the
+// path of the property, and no text.
+TEST(GraphicsStream, PictureThatCannotBeStoredRaisesTheWriteErrorWithItsPath) {
+  const struct {
+    const char* Name;
+    std::function<std::vector<std::uint8_t>(const TGraphic&)> PngWrite;
+    std::string Message;
+  } Cases[] = {
+      {"no codec", nullptr,
+       "Host1.Picture.Data: no image format is registered to store the picture"},
+      {"failing codec",
+       [](const TGraphic&) -> std::vector<std::uint8_t> {
+         throw EConvertError("the encoder ran out of room");
+       },
+       "Host1.Picture.Data: the encoder ran out of room"},
+  };
+  for (const auto& Case : Cases) {
+    const TCodecsReplaced Codecs(Case.PngWrite);
+    TGraphicsHost Host;
+    Host.SetName("Host1");
+    Host.Picture().SetGraphic(std::make_unique<TBitmap>(2, 2));
+    try {
+      WriteComponent(Host);
+      ADD_FAILURE() << Case.Name << ": no exception";
+    } catch (const EWriteError& E) {
+      EXPECT_EQ(std::string(E.what()), Case.Message) << Case.Name;
+    }
+    // Without a picture there is nothing to store, codec or not.
+    Host.Picture().SetGraphic(nullptr);
+    EXPECT_NO_THROW(WriteComponent(Host)) << Case.Name;
   }
 }
 

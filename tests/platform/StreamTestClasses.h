@@ -1,6 +1,6 @@
 #pragma once
 // A small component family that uses every kind of published property; shared by the
-// streaming tests and the reader's fuzz target.
+// streaming tests and the reader's fuzz target (tests/support/DescriptionCheck.h).
 
 #include "platform/core/Collection.h"
 #include "platform/core/Component.h"
@@ -160,10 +160,5 @@ private:
   double FValue = 0;
   TClickEvent FOnClick;
 };
-
-/// Reads Text as a description with a small handler table. When it is accepted, writes
-/// the result, reads that back and writes it again, and raises std::logic_error unless
-/// both writes agree. Returns whether Text was accepted; refusals must be EReadError.
-bool CheckDescription(std::string_view Text);
 
 } // namespace vx::streamtest

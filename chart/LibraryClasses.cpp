@@ -1,0 +1,60 @@
+#include "chart/LibraryClasses.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Published.h"
+
+#include <string>
+#include <vector>
+
+namespace vx {
+
+// The registration anchors of every published class of the library. Only the anchors are
+// named here (no headers), so the list can name classes of every layer.
+#define VX_LIBRARY_CLASSES(X)                                                                      \
+  /* platform/core */                                                                              \
+  X(TPersistent)                                                                                   \
+  X(TComponent)                                                                                    \
+  X(TCollectionItem) X(TCollection) X(TOwnedCollection) X(TStrings) X(TStringList)                 \
+      X(TGraphicsObject) X(TPen) X(TFont) X(TBrush) X(TPicture) /* foundation */                   \
+      X(TGCollection) X(TGCollectionItem)                       /* graphics */                     \
+      X(TVXCustomRect) X(TVXObjectRect) X(TVXCustomDeltaFont)                                      \
+          X(TVXDeltaFont) /* chart: values, charts, panel, decorations */                          \
+      X(TVXChartValue) X(TVXChartValues) X(TVXCustomChart) X(TVXChart) X(TVXCustomChartPanel)      \
+          X(TVXChartGraphic) X(TVXChartGraphicArea) X(TVXChartImageArea) X(TVXChartShadow)         \
+              X(TVXChartGradient) X(TVXChartLayer) X(TVXCustomChartLabel) X(TVXChartLabelMetaData) \
+                  X(TVXChartLabel) X(TVXChartHeader)
+
+#define VX_DECLARE_ANCHOR(Class) VX_DECLARE_PUBLISHED(Class);
+VX_LIBRARY_CLASSES(VX_DECLARE_ANCHOR)
+#undef VX_DECLARE_ANCHOR
+
+namespace {
+
+struct TLibraryClass {
+  std::string_view Name;
+  const bool* Anchor;
+};
+
+#define VX_LIBRARY_CLASS(Class) TLibraryClass{#Class, VX_PUBLISHED_ANCHOR(Class)},
+constexpr TLibraryClass LibraryClasses[] = {VX_LIBRARY_CLASSES(VX_LIBRARY_CLASS)};
+#undef VX_LIBRARY_CLASS
+
+} // namespace
+
+std::span<const std::string_view> RegisterLibraryClasses() {
+  static const std::vector<std::string_view> Names = [] {
+    std::vector<std::string_view> Result;
+    for (const TLibraryClass& C : LibraryClasses) {
+      // A read the compiler must keep: the reference to the anchor is what keeps the
+      // class's object file in the program.
+      const bool Registered = *static_cast<const volatile bool*>(C.Anchor);
+      if (!Registered || !FindClassInfo(C.Name))
+        throw EFilerError("Class " + std::string(C.Name) + " is not registered yet");
+      Result.push_back(C.Name);
+    }
+    return Result;
+  }();
+  return Names;
+}
+
+} // namespace vx

@@ -1,0 +1,19 @@
+#pragma once
+// The one list of every class of the library that a stored description can name.
+
+#include <span>
+#include <string_view>
+
+namespace vx {
+
+/// Makes sure every published class of the library (values, charts, panels, decorations
+/// and the graphics objects they hold) is linked into the program and registered for
+/// stored descriptions, and returns their names. Registration runs from static
+/// initialisers, and the linker keeps a class's object file only when something refers to
+/// it, so a program that creates classes only by name (reading a description) calls this
+/// once, from main or later. Raises EFilerError when a class is not registered (called
+/// during static initialisation). A class published anywhere in the library joins the list
+/// in LibraryClasses.cpp; a test compares the list with the library's sources.
+std::span<const std::string_view> RegisterLibraryClasses();
+
+} // namespace vx
