@@ -1,6 +1,7 @@
 #include "chart/ChartList.h"
 
 #include "chart/Chart.h"
+#include "platform/core/LifeGuard.h"
 
 namespace vx {
 
@@ -11,8 +12,15 @@ TVXCustomChart* TVXChartList::Items(int Index) const {
 }
 
 int TVXChartList::AddUnique(TVXCustomChart* Chart) {
-  const int Index = IndexOf(Chart);
-  return Index >= 0 ? Index : Add(Chart);
+  int Index = IndexOf(Chart);
+  if (Index >= 0) return Index;
+  Index = Add(Chart);
+  CallHandler(FOnChange);
+  return Index;
+}
+
+void TVXChartList::Removed(TComponent*) {
+  CallHandler(FOnChange);
 }
 
 int TVXChartList::Remove(TVXCustomChart* Chart) {

@@ -7,6 +7,8 @@
 
 #include "platform/core/ComponentList.h"
 
+#include <functional>
+
 namespace vx {
 
 class TVXCustomChart;
@@ -31,8 +33,16 @@ public:
   /// The first chart whose Visible is true, or nullptr.
   TVXCustomChart* FirstVisibleChart() const;
 
+  /// Called after a chart joined the list through AddUnique or left it (also when it was
+  /// destroyed elsewhere); the axis hooks it.
+  void SetOnChange(std::function<void()> Handler) { FOnChange = std::move(Handler); }
+
+protected:
+  void Removed(TComponent* Component) override;
+
 private:
   TVXCustomChartPanel* FPanel;
+  std::function<void()> FOnChange;
 };
 
 } // namespace vx
