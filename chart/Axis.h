@@ -251,6 +251,17 @@ protected:
 
 private:
   class TQuietScope;
+  /// The span of the last rectangle, kept so that mapping many values into one plot does
+  /// not recompute it per value; it depends only on the rectangle, the location and the
+  /// positions, all compared on every use.
+  struct TSpanCache {
+    TRect R{0, 0, 0, 0};
+    int Start = 0;
+    int End = 100;
+    bool Horizontal = false;
+    TAxisSpan Span;
+  };
+  mutable TSpanCache FSpanCache;
   std::string FormatScaleValue(double Value, bool DateTime) const;
 
   TVXCustomChartPanel* FPanel;

@@ -44,11 +44,21 @@ double LogFraction(double T) {
   return X > 0 ? std::log(X) / Ln11 : -Infinity;
 }
 
+// The nearest whole number, halves to even. Below 2^51 adding and taking away 1.5 * 2^52
+// rounds in the current (nearest-even) mode without a library call; larger numbers, the
+// infinities and NaN go to nearbyint.
+double RoundEven(double X) {
+  constexpr double Magic = 6755399441055744.0; // 1.5 * 2^52
+  if (std::fabs(X) < 2251799813685248.0)       // 2^51
+    return (X + Magic) - Magic;
+  return std::nearbyint(X);
+}
+
 // Round(A + F * (B - A)): the pixel at fraction F of A..B. An empty span keeps A (an
 // infinite F would give NaN there).
 double PixelAt(double A, double B, double F) {
   if (A == B) return A;
-  return std::nearbyint(A + F * (B - A));
+  return RoundEven(A + F * (B - A));
 }
 
 // (11^q - 1) / 10, the inverse of LogFraction.
@@ -195,7 +205,17 @@ double TAxisScaleMap::PixelsToDelta(double Pixels) const {
 // ---------------------------------------------------------------- the axis
 
 TAxisScaleMap TVXChartAxis::ScaleMap(const TRect& R, bool FullRange) const {
-  const TAxisSpan Span = AxisSpan(R, IsHorizontal(), FStartPosition, FEndPosition);
+  TSpanCache& C = FSpanCache;
+  const bool Horizontal = IsHorizontal();
+  if (!(C.R == R && C.Start == FStartPosition && C.End == FEndPosition &&
+        C.Horizontal == Horizontal)) {
+    C.R = R;
+    C.Start = FStartPosition;
+    C.End = FEndPosition;
+    C.Horizontal = Horizontal;
+    C.Span = AxisSpan(R, Horizontal, FStartPosition, FEndPosition);
+  }
+  const TAxisSpan Span = C.Span;
   TAxisScaleMap Map;
   Map.S = Span.S;
   Map.E = Span.E;
