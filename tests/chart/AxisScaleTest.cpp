@@ -336,7 +336,7 @@ TEST(AxisStep, LabelFittingAlwaysEnds) {
   Calls = 0;
   const auto Growing = [&](double) -> std::int64_t {
     ++Calls;
-    return Width *= 2;
+    return Width += 1000;
   };
   const double Step = FitLabelStep(1, 1, FitOf(Growing, 0, 1000000, 0));
   EXPECT_TRUE(std::isfinite(Step));
