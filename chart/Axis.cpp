@@ -1,22 +1,67 @@
+// The axis: construction, properties, Assign, notifications and the automatic range.
+
 #include "chart/Axis.h"
 
 #include "chart/Chart.h"
 #include "chart/ChartPanel.h"
 #include "chart/ChartValues.h"
-#include "graphics/Geometry.h"
 #include "platform/core/MathUtils.h"
 #include "platform/core/Property.h"
+#include "platform/core/Published.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vx {
 
+// Sets FQuiet for a scope and clears it again, unless a handler destroyed the axis.
+class TVXChartAxis::TQuietScope {
+public:
+  explicit TQuietScope(TVXChartAxis& Axis)
+      : FAxis(Axis), FAlive(Axis.LifeWatch()), FWas(Axis.FQuiet) {
+    Axis.FQuiet = true;
+  }
+  ~TQuietScope() {
+    if (FAlive) FAxis.FQuiet = FWas;
+  }
+  TQuietScope(const TQuietScope&) = delete;
+  TQuietScope& operator=(const TQuietScope&) = delete;
+
+private:
+  TVXChartAxis& FAxis;
+  TLifeGuard FAlive;
+  bool FWas;
+};
+
 TVXChartAxis::TVXChartAxis(TVXCustomChartPanel* APanel)
-    : FPanel(APanel), FCharts(std::make_unique<TVXChartList>()) {}
+    : FPanel(APanel), FCharts(std::make_unique<TVXChartList>()),
+      FTitle(std::make_unique<TVXChartLabel>()), FLabels(std::make_unique<TVXChartLabelMetaData>()),
+      FGrid(std::make_unique<TVXAxisGrid>(this)) {
+  // Defaults are plain settings of a new object: nothing is announced.
+  FQuiet = true;
+  Brush().SetStyle(bsClear);
+  FCharts->SetOnChange([this] { ChartListChanged(); });
+  FTitle->SetOnChange([this](TObject* Sender) { LabelChanged(Sender); });
+  FLabels->SetOnChange([this](TObject* Sender) { LabelChanged(Sender); });
+  FGrid->SetOnChange(SubObjectHandler());
+  if (APanel) {
+    FTitle->SetFont(APanel->Font());
+    FLabels->SetFont(APanel->Font());
+    FTitle->Font().UpdateDeltas(APanel->Font());
+    FLabels->Font().UpdateDeltas(APanel->Font());
+  }
+  FQuiet = false;
+}
 
 TVXChartAxis::~TVXChartAxis() {
-  FLifeWatch.EndAll();
+  // Guards first: whatever the unbinding below reaches sees the axis gone.
+  LifeWatch().EndAll();
+  FCharts->SetOnChange(nullptr);
+  FTitle->SetOnChange(nullptr);
+  FLabels->SetOnChange(nullptr);
+  FGrid->SetOnChange(nullptr);
+  SetOnChange(nullptr);
   // A chart keeps a plain pointer to its axes: let every one still bound go first.
   while (FCharts->Count() > 0) {
     TVXCustomChart* Chart = FCharts->Items(FCharts->Count() - 1);
@@ -26,126 +71,37 @@ TVXChartAxis::~TVXChartAxis() {
   }
 }
 
-void TVXChartAxis::SetLocation(TVXChartAxisLocation Value) {
-  if (!SetField(FLocation, Value)) return;
-  FDimension = IsHorizontal() ? 0 : 1;
-  DoChange();
-}
+// ---------------------------------------------------------------- notifications
 
-void TVXChartAxis::SetOptions(TAxisOptions Value) {
-  if (!SetField(FOptions, Value)) return;
-  if (Value.Contains(axAutomaticMinimum) || Value.Contains(axAutomaticMaximum))
-    FNeedsRangeUpdate = true;
-  DoChange();
-}
-
-void TVXChartAxis::SetFormat(const std::string& Value) {
-  if (SetField(FFormat, Value)) DoChange();
-}
-
-void TVXChartAxis::SetMinimum(double Value) {
-  if (!SetField(FMinimum, Value)) return;
-  if (FMaximum < FMinimum) SetMaximum(FMinimum);
-  if (FMinimum > FZoomMinimum || !FIsZoomed) SetZoomMinimum(FMinimum);
-  SetOptions(FOptions - axAutomaticMinimum);
-  DoChange();
-}
-
-void TVXChartAxis::SetMaximum(double Value) {
-  if (!SetField(FMaximum, Value)) return;
-  if (FMinimum > FMaximum) SetMinimum(FMaximum);
-  if (FMaximum < FZoomMaximum || !FIsZoomed) SetZoomMaximum(FMaximum);
-  SetOptions(FOptions - axAutomaticMaximum);
-  DoChange();
-}
-
-void TVXChartAxis::SetZoomMinimum(double Value) {
-  if (Value == FZoomMinimum) {
-    UpdateIsZoomed();
-    return;
-  }
-  FZoomMinimum = Value < FMinimum ? FMinimum : Value;
-  if (FZoomMinimum > FZoomMaximum) SetZoomMaximum(Value);
-  UpdateIsZoomed();
-  DoChange();
-}
-
-void TVXChartAxis::SetZoomMaximum(double Value) {
-  if (Value == FZoomMaximum) {
-    UpdateIsZoomed();
-    return;
-  }
-  FZoomMaximum = Value > FMaximum ? FMaximum : Value;
-  if (FZoomMinimum > FZoomMaximum) SetZoomMinimum(Value);
-  UpdateIsZoomed();
-  DoChange();
-}
-
-void TVXChartAxis::UpdateIsZoomed() {
-  FIsZoomed = !(SameValue(FMaximum, FZoomMaximum) && SameValue(FMinimum, FZoomMinimum));
-}
-
-void TVXChartAxis::UpdateRange() {
-  const bool AutoMin = FOptions.Contains(axAutomaticMinimum);
-  const bool AutoMax = FOptions.Contains(axAutomaticMaximum);
-  if (AutoMin) FMinimum = 0;
-  if (AutoMax) FMaximum = 0;
-
-  struct TLastGroup {
-    int Group;
-    TVXGroupStyle Style;
-    int Index;
-  };
-  std::vector<TLastGroup> Groups;
-  bool First = true;
-  for (int I = 0; I < FCharts->Count(); ++I) {
-    TVXCustomChart* C = FCharts->Items(I);
-    if (!C->Visible()) continue;
-    const bool AlongAxis = C->GetValueDimension() == FDimension;
-    if (AlongAxis) {
-      auto Entry = std::find_if(Groups.begin(), Groups.end(),
-                                [C](const TLastGroup& G) { return G.Group == C->Group(); });
-      if (Entry == Groups.end()) {
-        Groups.push_back({C->Group(), C->GroupStyle(), I});
-      } else if (Entry->Style == gsStacked || Entry->Style == gsStacked100) {
-        TVXCustomChart* P = FCharts->Items(Entry->Index);
-        C->SetOptions(C->Options() + coUseVerticalOffset);
-        C->SetOffsetVertical(P->OffsetVertical() + P->Values().GetMaximum(FDimension));
-        Entry->Index = I;
-      }
-    }
-    const double O =
-        AlongAxis && C->Options().Contains(coUseVerticalOffset) && C->GroupStyle() != gsStacked100
-            ? C->OffsetVertical()
-            : 0.0;
-    const bool Independent = C->AxisExempt().Contains(xyX);
-    if (First) {
-      First = false;
-      if (!Independent) {
-        if (AutoMin) FMinimum = C->Values().GetMinimum(FDimension) + O;
-        if (AutoMax) FMaximum = C->Values().GetMaximum(FDimension) + O;
-      }
-    } else if (!Independent) {
-      if (AutoMin) FMinimum = std::min(FMinimum, C->Values().GetMinimum(FDimension) + O);
-      if (AutoMax) FMaximum = std::max(FMaximum, C->Values().GetMaximum(FDimension) + O);
-    }
-  }
-
-  if (!FIsZoomed) {
-    FZoomMinimum = FMinimum;
-    FZoomMaximum = FMaximum;
-  } else {
-    FZoomMinimum = std::max(FZoomMinimum, FMinimum);
-    FZoomMaximum = std::min(FZoomMaximum, FMaximum);
-  }
-  UpdateIsZoomed();
-  FNeedsRangeUpdate = false;
+void TVXChartAxis::DoChange() {
+  // The charts' visible ranges are bookkeeping; the owner's handler comes last.
+  TLifeGuard Alive(LifeWatch());
   NotifyCharts();
+  if (Alive) TVXChartGraphicArea::DoChange();
+}
+
+void TVXChartAxis::SubObjectChanged(TObject*) {
+  if (!FQuiet) DoChange();
+}
+
+void TVXChartAxis::LabelChanged(TObject* Sender) {
+  if (Sender == FTitle.get())
+    FOptions = FTitle->Visible() ? FOptions + axShowTitle : FOptions - axShowTitle;
+  else if (Sender == FLabels.get())
+    FOptions = FLabels->Visible() ? FOptions + axShowLabels : FOptions - axShowLabels;
+  if (!FQuiet) DoChange();
+}
+
+void TVXChartAxis::ChartListChanged() {
+  if (LifeWatch().Ended()) return; // unbinding its charts while it goes
+  DataChanged(nullptr);
+  SetVisible(FCharts->VisibleCount() > 0);
 }
 
 void TVXChartAxis::NotifyCharts() {
   // A chart may leave the list while it updates; walk a copy.
   std::vector<TVXCustomChart*> Bound;
+  Bound.reserve(static_cast<std::size_t>(FCharts->Count()));
   for (int I = 0; I < FCharts->Count(); ++I)
     Bound.push_back(FCharts->Items(I));
   for (TVXCustomChart* Chart : Bound)
@@ -158,60 +114,289 @@ void TVXChartAxis::DataChanged(TVXCustomChart* Chart) {
     FNeedsRangeUpdate = true;
 }
 
-void TVXChartAxis::DoChange() {
-  NotifyCharts();
+// ---------------------------------------------------------------- properties
+
+void TVXChartAxis::SetLocation(TVXChartAxisLocation Value) {
+  if (!SetField(FLocation, Value)) return;
+  FDimension = IsHorizontal() ? 0 : 1;
+  DoChange();
 }
+
+void TVXChartAxis::SetFormat(const std::string& Value) {
+  if (SetField(FFormat, Value)) DoChange();
+}
+
+void TVXChartAxis::SetDateTimeFormat(const std::string& Value) {
+  if (SetField(FDateTimeFormat, Value)) DoChange();
+}
+
+void TVXChartAxis::SetLabelIncrement(double Value) {
+  if (SetField(FLabelIncrement, Value)) DoChange();
+}
+
+void TVXChartAxis::SetLabelStyle(TAxisLabelStyle Value) {
+  if (SetField(FLabelStyle, Value)) DoChange();
+}
+
+void TVXChartAxis::SetLogBase(int Value) {
+  if (SetField(FLogBase, Value)) DoChange();
+}
+
+void TVXChartAxis::SetLogarithmicType(TVXLogarithmicType Value) {
+  if (SetField(FLogarithmicType, Value)) DoChange();
+}
+
+void TVXChartAxis::SetMinStepIncrement(double Value) {
+  // NaN counts as 0 as well: a step can never be NaN.
+  if (!(Value > 0)) Value = 0;
+  if (SetField(FMinStepIncrement, Value)) DoChange();
+}
+
+void TVXChartAxis::SetOptions(TAxisOptions Value) {
+  if (!SetField(FOptions, Value)) return;
+  {
+    // The sub-objects follow the set; their own notifications are part of this one.
+    TLifeGuard Alive(LifeWatch());
+    TQuietScope Quiet(*this);
+    FTitle->SetVisible(Value.Contains(axShowTitle));
+    if (!Alive) return;
+    FLabels->SetVisible(Value.Contains(axShowLabels));
+    if (!Alive) return;
+    FGrid->SetVisible(Value.Contains(axShowGrid));
+    if (!Alive) return;
+  }
+  if (Value.Contains(axAutomaticMinimum) || Value.Contains(axAutomaticMaximum))
+    FNeedsRangeUpdate = true;
+  DoChange();
+}
+
+void TVXChartAxis::SetStartPosition(int Value) {
+  if (!SetField(FStartPosition, Value)) return;
+  if (FEndPosition < Value) FEndPosition = Value;
+  DoChange();
+}
+
+void TVXChartAxis::SetEndPosition(int Value) {
+  if (!SetField(FEndPosition, Value)) return;
+  if (Value < FStartPosition) FStartPosition = Value;
+  DoChange();
+}
+
+void TVXChartAxis::SetInwardPosition(int Value) {
+  if (SetField(FInwardPosition, Value)) DoChange();
+}
+
+void TVXChartAxis::SetMinSeparationPct(int Value) {
+  if (SetField(FMinSeparationPct, std::max(Value, 0))) DoChange();
+}
+
+void TVXChartAxis::SetSnapGrid(bool Value) {
+  if (SetField(FSnapGrid, Value)) DoChange();
+}
+
+void TVXChartAxis::SetTitleMargin(int Value) {
+  if (SetField(FTitleMargin, Value)) DoChange();
+}
+
+// Each setter below may reach handlers several times (it calls other setters, each of
+// which notifies); a handler may destroy the axis with its panel.
+
+void TVXChartAxis::SetMinimum(double Value) {
+  if (std::isnan(Value) || !SetField(FMinimum, Value)) return;
+  TLifeGuard Alive(LifeWatch());
+  if (FMaximum < FMinimum) SetMaximum(FMinimum);
+  if (!Alive) return;
+  if (FMinimum > FZoomMinimum || !FIsZoomed) SetZoomMinimum(FMinimum);
+  if (!Alive) return;
+  SetOptions(FOptions - axAutomaticMinimum);
+  if (!Alive) return;
+  DoChange();
+}
+
+void TVXChartAxis::SetMaximum(double Value) {
+  if (std::isnan(Value) || !SetField(FMaximum, Value)) return;
+  TLifeGuard Alive(LifeWatch());
+  if (FMinimum > FMaximum) SetMinimum(FMaximum);
+  if (!Alive) return;
+  if (FMaximum < FZoomMaximum || !FIsZoomed) SetZoomMaximum(FMaximum);
+  if (!Alive) return;
+  SetOptions(FOptions - axAutomaticMaximum);
+  if (!Alive) return;
+  DoChange();
+}
+
+void TVXChartAxis::Assign(const TPersistent* Source) {
+  if (const auto* A = dynamic_cast<const TVXChartAxis*>(Source)) {
+    FMinSeparationPct = A->FMinSeparationPct;
+    FTitleMargin = A->FTitleMargin;
+    FMinStepIncrement = A->FMinStepIncrement;
+    FLabelStyle = A->FLabelStyle;
+    FLogBase = A->FLogBase;
+    FFormat = A->FFormat;
+    FDateTimeFormat = A->FDateTimeFormat;
+    FOptions = A->FOptions;
+    FMinimum = A->FMinimum;
+    FMaximum = A->FMaximum;
+    FZoomMinimum = A->FZoomMinimum;
+    FZoomMaximum = A->FZoomMaximum;
+    FIsZoomed = A->FIsZoomed;
+    FEndPosition = A->FEndPosition;
+    FStartPosition = A->FStartPosition;
+    FInwardPosition = A->FInwardPosition;
+    // The chart list is not copied: it holds the charts bound to this axis, which tell it
+    // of their changes; a chart of the source's list would be ranged against this axis
+    // without ever telling it anything.
+    TLifeGuard Alive(LifeWatch());
+    {
+      TQuietScope Quiet(*this);
+      FTitle->Assign(A->FTitle.get());
+      if (!Alive) return;
+      FLabels->Assign(A->FLabels.get());
+      if (!Alive) return;
+      FGrid->SetVisible(FOptions.Contains(axShowGrid)); // the grid is not copied, but follows
+      if (!Alive) return;
+      Brush().Assign(&A->Brush());
+      if (!Alive) return;
+      Pen().Assign(&A->Pen());
+      if (!Alive) return;
+      // Copied labels bring their own Visible; the set is what was copied.
+      FOptions = A->FOptions;
+    }
+  }
+  // Brush and pen are equal now: the inherited assignment copies Visible and notifies once.
+  TVXChartGraphicArea::Assign(Source);
+}
+
+// ---------------------------------------------------------------- range
 
 namespace {
 
-// Start and end pixel of the axis span within R.
-struct TSpan {
-  double S;
-  double E;
-};
-
-TSpan SpanOf(const TVXChartAxis& Axis, const TRect& R) {
-  if (Axis.IsHorizontal()) return {double(R.Left), double(R.Right)};
-  return {double(R.Top), double(R.Bottom)};
+// Takes a chart's bound into the range: the first chart sets it, later ones widen it. A
+// NaN (an offset or a bound a collection could not compute) never becomes a bound.
+void TakeBound(double& Bound, double Value, bool First, bool Lower) {
+  if (std::isnan(Value)) return;
+  if (First)
+    Bound = Value;
+  else if (Lower ? Value < Bound : Value > Bound)
+    Bound = Value;
 }
 
 } // namespace
 
-int TVXChartAxis::ValueToPixel(const TRect& R, double Value) const {
-  const TSpan Sp = SpanOf(*this, R);
-  const double Lo = FZoomMinimum;
-  const double Hi = FZoomMaximum;
-  double P = Hi != Lo ? (Value - Lo) / (Hi - Lo) * (Sp.E - Sp.S) + Sp.S
-                      : (Value - Lo) * (Sp.E - Sp.S) + Sp.S;
-  // Round first, mirror after, as integer pixels.
-  P = RoundClamped(P);
-  if (!IsHorizontal()) P = Sp.S + Sp.E - P;
-  if (FOptions.Contains(axInverted)) P = Sp.S + Sp.E - P;
-  return RoundClamped(P);
+void TVXChartAxis::UpdateRange() {
+  const bool AutoMin = FOptions.Contains(axAutomaticMinimum);
+  const bool AutoMax = FOptions.Contains(axAutomaticMaximum);
+  if (AutoMin) FMinimum = 0;
+  if (AutoMax) FMaximum = 0;
+
+  struct TLastGroup {
+    int Group;
+    TVXGroupStyle Style;
+    TVXCustomChart* Last;
+  };
+  std::vector<TLastGroup> Groups;
+  // Stacking changes charts through their setters, which reach the panel's and the
+  // application's handlers: walk a copy, skip charts that left the list meanwhile, and
+  // stop when the axis is gone.
+  std::vector<TVXCustomChart*> Bound;
+  for (int I = 0; I < FCharts->Count(); ++I)
+    Bound.push_back(FCharts->Items(I));
+  TLifeGuard Alive(LifeWatch());
+  const auto IsBound = [this](const TVXCustomChart* C) { return FCharts->IndexOf(C) >= 0; };
+  bool First = true;
+  for (TVXCustomChart* C : Bound) {
+    if (!IsBound(C) || !C->Visible()) continue;
+    const bool AlongAxis = C->GetValueDimension() == FDimension;
+    if (AlongAxis) {
+      auto Entry = std::find_if(Groups.begin(), Groups.end(),
+                                [C](const TLastGroup& G) { return G.Group == C->Group(); });
+      if (Entry == Groups.end()) {
+        Groups.push_back({C->Group(), C->GroupStyle(), C});
+      } else if (Entry->Style == gsStacked || Entry->Style == gsStacked100) {
+        TVXCustomChart* P = Entry->Last;
+        Entry->Last = C;
+        if (IsBound(P)) {
+          const double Offset = P->OffsetVertical() + P->Values().GetMaximum(FDimension);
+          TLifeGuard ChartAlive(C->LifeWatch());
+          C->SetOptions(C->Options() + coUseVerticalOffset);
+          if (!Alive) return;
+          if (ChartAlive) C->SetOffsetVertical(Offset);
+          if (!Alive) return;
+          if (!ChartAlive || !IsBound(C)) continue;
+        }
+      }
+    }
+    const double O =
+        AlongAxis && C->Options().Contains(coUseVerticalOffset) && C->GroupStyle() != gsStacked100
+            ? C->OffsetVertical()
+            : 0.0;
+    const bool Independent = C->AxisExempt().Contains(xyX);
+    if (!Independent) {
+      if (AutoMin) TakeBound(FMinimum, C->Values().GetMinimum(FDimension) + O, First, true);
+      if (AutoMax) TakeBound(FMaximum, C->Values().GetMaximum(FDimension) + O, First, false);
+    }
+    First = false;
+  }
+
+  // An automatic end never crosses the other: it stops at a fixed end, and two automatic
+  // ends (an empty collection's index dimension gives 0..-1) meet at the minimum.
+  if (FMinimum > FMaximum) {
+    if (AutoMin && !AutoMax)
+      FMinimum = FMaximum;
+    else
+      FMaximum = FMinimum;
+  }
+
+  if (!FIsZoomed) {
+    FZoomMinimum = FMinimum;
+    FZoomMaximum = FMaximum;
+  } else {
+    FZoomMinimum = std::max(FZoomMinimum, FMinimum);
+    FZoomMaximum = std::min(FZoomMaximum, FMaximum);
+    // A window the range has left behind cannot be shown: show the range.
+    if (FZoomMinimum > FZoomMaximum) {
+      FZoomMinimum = FMinimum;
+      FZoomMaximum = FMaximum;
+    }
+  }
+  UpdateIsZoomed();
+  FNeedsRangeUpdate = false;
+  NotifyCharts();
 }
 
-double TVXChartAxis::PixelToValue(int Pixel, const TRect& R, bool FullRange) const {
-  const TSpan Sp = SpanOf(*this, R);
-  const double Lo = FullRange ? FMinimum : FZoomMinimum;
-  const double Hi = FullRange ? FMaximum : FZoomMaximum;
-  double P = Pixel;
-  if (FOptions.Contains(axInverted)) P = Sp.S + Sp.E - P;
-  double V;
-  if (P < Sp.S)
-    V = Lo;
-  else if (P > Sp.E)
-    V = Hi;
-  else if (Sp.E == Sp.S)
-    V = Lo; // an empty span has no values in between
-  else
-    V = Lo + (P - Sp.S) / (Sp.E - Sp.S) * (Hi - Lo);
-  if (!IsHorizontal()) V = Hi - (V - Lo);
-  return V;
+void TVXChartAxis::UpdateIsZoomed() {
+  FIsZoomed = !(SameValue(FMaximum, FZoomMaximum) && SameValue(FMinimum, FZoomMinimum));
 }
 
-double TVXChartAxis::ChartPixelToValue(int Pixel, bool FullRange) const {
-  const TRect R = FPanel ? FPanel->ChartRect() : Rect(0, 0, 100, 100);
-  return PixelToValue(Pixel, R, FullRange);
+// ---------------------------------------------------------------- stored descriptions
+
+VX_PUBLISHED(TVXChartAxis, TVXChartGraphicArea) {
+  using A = TVXChartAxis;
+  P.String("Format", &A::Format, &A::SetFormat);
+  P.String("DateTimeFormat", &A::DateTimeFormat, &A::SetDateTimeFormat);
+  P.Object("Grid", [](const A& X) -> const TVXAxisGrid& { return X.Grid(); });
+  P.Object("Labels", [](const A& X) -> const TVXChartLabelMetaData& { return X.Labels(); });
+  P.Double("LabelIncrement", &A::LabelIncrement, &A::SetLabelIncrement);
+  P.Enum("LabelStyle", &A::LabelStyle, &A::SetLabelStyle, alsAutomatic);
+  P.Int("LogBase", &A::LogBase, &A::SetLogBase, 10);
+  P.Enum("LogarithmicType", &A::LogarithmicType, &A::SetLogarithmicType);
+  P.Double("Maximum", &A::Maximum, &A::SetMaximum);
+  P.Double("Minimum", &A::Minimum, &A::SetMinimum);
+  P.Double("ZoomMaximum", &A::ZoomMaximum, &A::SetZoomMaximum);
+  P.Double("ZoomMinimum", &A::ZoomMinimum, &A::SetZoomMinimum);
+  P.Double("MinStepIncrement", &A::MinStepIncrement, &A::SetMinStepIncrement);
+  P.Set("Options", &A::Options, &A::SetOptions);
+  P.Int("StartPosition", &A::StartPosition, &A::SetStartPosition, 0);
+  P.Int("EndPosition", &A::EndPosition, &A::SetEndPosition, 100);
+  P.Int("InwardPosition", &A::InwardPosition, &A::SetInwardPosition, 0);
+  P.Int("MinSeparationPct", &A::MinSeparationPct, &A::SetMinSeparationPct, 10);
+  P.Bool("SnapGrid", &A::SnapGrid, &A::SetSnapGrid, true);
+  P.Object("Title", [](const A& X) -> const TVXChartLabel& { return X.Title(); });
+  P.Int("TitleMargin", &A::TitleMargin, &A::SetTitleMargin, 3);
+  // Whole: the axis's clear brush differs from a new brush.
+  P.Object("Brush", [](const A& X) -> const TBrush& { return X.Brush(); }).WithDefaults();
+  P.Object("Pen", [](const A& X) -> const TPen& { return X.Pen(); }).WithDefaults();
+  P.Bool("Visible", &A::Visible, &A::SetVisible);
 }
 
 } // namespace vx

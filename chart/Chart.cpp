@@ -157,37 +157,43 @@ void TVXCustomChart::SetVertAxis(TVerticalAxis Value) {
 }
 
 void TVXCustomChart::SetHorizAxisObject(TVXChartAxis* Axis) {
-  if (Axis == FHorizAxisObject) return;
-  if (FHorizAxisObject) FHorizAxisObject->Charts().Remove(this);
-  FHorizAxisObject = Axis;
-  if (Axis) {
-    Axis->Charts().AddUnique(this);
-    if (FParent) {
-      if (Axis == FParent->BottomAxis())
-        FHorizAxis = haBottomAxis;
-      else if (Axis == FParent->TopAxis())
-        FHorizAxis = haTopAxis;
-      else
-        FHorizAxis = haCustomAxis;
-    }
-  }
-  AxisChanged(Axis);
+  BindAxis(FHorizAxisObject, Axis, true);
 }
 
 void TVXCustomChart::SetVertAxisObject(TVXChartAxis* Axis) {
-  if (Axis == FVertAxisObject) return;
-  if (FVertAxisObject) FVertAxisObject->Charts().Remove(this);
-  FVertAxisObject = Axis;
+  BindAxis(FVertAxisObject, Axis, false);
+}
+
+// Leaving or joining an axis's chart list shows or hides the axis, which reaches the
+// owner's handlers; one of them may destroy the chart, the axis or its panel. The field
+// is written before each list operation, so the axis's destructor always finds the chart
+// it has to unbind and the chart never keeps a pointer to a dead axis.
+void TVXCustomChart::BindAxis(TVXChartAxis*& Field, TVXChartAxis* Axis, bool Horizontal) {
+  if (Axis == Field) return;
+  TLifeGuard Alive(LifeWatch());
+  TLifeGuard AxisAlive(Axis ? &Axis->LifeWatch() : nullptr);
+  if (TVXChartAxis* Old = Field) {
+    Field = nullptr;
+    Old->Charts().Remove(this);
+    if (!Alive) return;
+    if (Field) return; // a handler bound another axis meanwhile: that binding stands
+  }
+  if (Axis && !AxisAlive) Axis = nullptr;
+  Field = Axis;
   if (Axis) {
-    Axis->Charts().AddUnique(this);
     if (FParent) {
-      if (Axis == FParent->LeftAxis())
-        FVertAxis = vaLeftAxis;
-      else if (Axis == FParent->RightAxis())
-        FVertAxis = vaRightAxis;
+      if (Horizontal)
+        FHorizAxis = Axis == FParent->BottomAxis() ? haBottomAxis
+                     : Axis == FParent->TopAxis()  ? haTopAxis
+                                                   : haCustomAxis;
       else
-        FVertAxis = vaCustomAxis;
+        FVertAxis = Axis == FParent->LeftAxis()    ? vaLeftAxis
+                    : Axis == FParent->RightAxis() ? vaRightAxis
+                                                   : vaCustomAxis;
     }
+    Axis->Charts().AddUnique(this);
+    if (!Alive) return;
+    if (!AxisAlive) Axis = nullptr; // its destructor unbound the chart
   }
   AxisChanged(Axis);
 }

@@ -276,6 +276,8 @@ private:
   template <typename F> bool ForVisibleValues(F&& Fn);
   /// DataChanged of the horizontal, then the vertical axis.
   void AxesDataChanged();
+  /// SetHorizAxisObject / SetVertAxisObject on Field.
+  void BindAxis(TVXChartAxis*& Field, TVXChartAxis* Axis, bool Horizontal);
   /// The charts of the panel (or of Axis) now; a handler may change the list while they
   /// are being told something.
   std::vector<TVXCustomChart*> ChartsOf(const TVXChartList& List) const;

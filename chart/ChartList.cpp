@@ -1,6 +1,7 @@
 #include "chart/ChartList.h"
 
 #include "chart/Chart.h"
+#include "platform/core/LifeGuard.h"
 
 namespace vx {
 
@@ -10,13 +11,33 @@ TVXCustomChart* TVXChartList::Items(int Index) const {
   return static_cast<TVXCustomChart*>(TComponentList::Items(Index));
 }
 
+// The hook runs last, after the list's own work: it reaches application handlers, which
+// may destroy the axis and this list with it.
+
 int TVXChartList::AddUnique(TVXCustomChart* Chart) {
-  const int Index = IndexOf(Chart);
-  return Index >= 0 ? Index : Add(Chart);
+  int Index = IndexOf(Chart);
+  if (Index >= 0) return Index;
+  Index = Add(Chart);
+  FChanged = true;
+  NotifyChanged();
+  return Index;
 }
 
 int TVXChartList::Remove(TVXCustomChart* Chart) {
-  return TComponentList::Remove(Chart);
+  const int Index = TComponentList::Remove(Chart);
+  NotifyChanged();
+  return Index;
+}
+
+void TVXChartList::Removed(TComponent*) {
+  // Inside the base's removal, which still uses the list afterwards: only noted here.
+  FChanged = true;
+}
+
+void TVXChartList::NotifyChanged() {
+  if (!FChanged) return;
+  FChanged = false;
+  CallHandler(FOnChange);
 }
 
 int TVXChartList::VisibleCount() const {

@@ -7,6 +7,8 @@
 
 #include "platform/core/ComponentList.h"
 
+#include <functional>
+
 namespace vx {
 
 class TVXCustomChart;
@@ -31,8 +33,21 @@ public:
   /// The first chart whose Visible is true, or nullptr.
   TVXCustomChart* FirstVisibleChart() const;
 
+  /// Called after AddUnique added a chart or Remove removed one, when the list's work is
+  /// done (the handler may destroy the list); the axis hooks it. Charts unbind themselves
+  /// through Remove; a chart destroyed while still listed drops out without the hook (it
+  /// runs with the next change).
+  void SetOnChange(std::function<void()> Handler) { FOnChange = std::move(Handler); }
+
+protected:
+  void Removed(TComponent* Component) override;
+
 private:
+  void NotifyChanged();
+
   TVXCustomChartPanel* FPanel;
+  std::function<void()> FOnChange;
+  bool FChanged = false;
 };
 
 } // namespace vx

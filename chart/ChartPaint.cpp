@@ -150,21 +150,39 @@ void TVXCustomChart::UpdateVisibleRange(TVXChartAxis* Axis) {
   FLastVisible = Count - 1;
   if (Axis->IsZoomed()) {
     const int D = Axis->Dimension();
+    const double Lo = Axis->ZoomMinimum();
+    const double Hi = Axis->ZoomMaximum();
     // Values without that dimension are placed by their index.
-    const auto NumberOf = [this, D](int I) {
-      const TVXChartValue& V = *FValues->Items(I);
-      return D < V.DimensionCount() ? V.Numbers(D) : static_cast<double>(I);
+    const bool ByIndex = D >= FValues->DimensionCount();
+    const auto NumberOf = [this, D, ByIndex](int I) {
+      return ByIndex ? static_cast<double>(I) : FValues->Items(I)->Numbers(D);
     };
-    for (int I = 0; I < Count; ++I)
-      if (NumberOf(I) >= Axis->ZoomMinimum()) {
-        FFirstVisible = std::max(0, I - 1);
-        break;
+    // The first index whose value satisfies Pred (Count when none). Values kept in
+    // ascending order along D (or placed by their index) are searched by halving, so a
+    // pan over a million values costs microseconds; others are scanned.
+    const bool Ascending = ByIndex || (FValues->Sorted() && FValues->GetSortByDimension() == D &&
+                                       FValues->SortOrder() == soAscending);
+    const auto FirstWhere = [&](auto Pred) {
+      if (!Ascending) {
+        for (int I = 0; I < Count; ++I)
+          if (Pred(NumberOf(I))) return I;
+        return Count;
       }
-    for (int I = 0; I < Count; ++I)
-      if (NumberOf(I) > Axis->ZoomMaximum()) {
-        FLastVisible = I;
-        break;
+      int Low = 0;
+      int High = Count;
+      while (Low < High) {
+        const int Middle = Low + (High - Low) / 2;
+        if (Pred(NumberOf(Middle)))
+          High = Middle;
+        else
+          Low = Middle + 1;
       }
+      return Low;
+    };
+    const int First = FirstWhere([Lo](double V) { return V >= Lo; });
+    if (First < Count) FFirstVisible = std::max(0, First - 1);
+    const int Beyond = FirstWhere([Hi](double V) { return V > Hi; });
+    if (Beyond < Count) FLastVisible = Beyond;
   }
   FVisibleValueCount = FLastVisible - FFirstVisible + 1;
 }
