@@ -56,13 +56,16 @@ TVXChartValue* TVXChartValues::AddValues(std::span<const double> Numbers, TColor
   const std::size_t N = std::min<std::size_t>(Numbers.size(), Value->FDimensionCount);
   std::copy_n(Numbers.begin(), N, Value->NumberData());
   if (!Caption.empty()) Value->FCaption = std::make_unique<std::string>(Caption);
-  TLifeGuard Alive(LifeWatch(), Value);
+  // Only the closing notification of an outermost bracket reaches handlers that could
+  // remove the value; inside an outer bracket the guard is not needed (nor paid for).
+  const bool Reports = UpdateCount() == 0;
+  TLifeGuard Alive(Reports ? &LifeWatch() : nullptr, Value);
   // The bracket by hand rather than with TUpdateGuard: this is the hot path of live
   // plotting, and the guard asks the runtime for the uncaught exceptions twice.
   BeginUpdate();
   try {
     AddItem(std::move(Item));
-    if (Alive) {
+    if (!Reports || Alive) {
       if (!Caption.empty()) FHasCaptions = true;
       if (Color != -1) Value->FColor = Color;
       if (FSorted && Count() >= 2) KeepSorted(Value, GetSortByDimension());
@@ -77,7 +80,7 @@ TVXChartValue* TVXChartValues::AddValues(std::span<const double> Numbers, TColor
   }
   // The application hears of the addition last; its handler may remove the value again.
   EndUpdate();
-  return Alive ? Value : nullptr;
+  return !Reports || Alive ? Value : nullptr;
 }
 
 void TVXChartValues::SetLimit(int Value) {
@@ -131,11 +134,6 @@ void TVXChartValues::Notify(TCollectionItem* Item, TCollectionNotification Actio
     break;
   }
   if (FOnItemNotify) FOnItemNotify(Item, Action);
-}
-
-void TVXChartValues::CountState(TVXValueState Old, TVXValueState New) {
-  FVisibleCount += int(New.Contains(vfVisible)) - int(Old.Contains(vfVisible));
-  FSelectedCount += int(New.Contains(vfSelected)) - int(Old.Contains(vfSelected));
 }
 
 void TVXChartValues::StatisticsFollow(const TVXChartValue& Value, TValueChange Change) {

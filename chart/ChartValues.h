@@ -200,8 +200,13 @@ private:
   void ResizeStatistics() const;
   /// Adds one value to valid statistics (the step CalcStatistics takes per value).
   void AccumulateValue(const TVXChartValue& Value) const;
+  /// The same through the statistics hooks (CustomStatistics).
+  void AccumulateCustom(const TVXChartValue& Value) const;
   /// VisibleCount and SelectedCount follow a value's change of state from Old to New.
-  void CountState(TVXValueState Old, TVXValueState New);
+  void CountState(TVXValueState Old, TVXValueState New) {
+    FVisibleCount += int(New.Contains(vfVisible)) - int(Old.Contains(vfVisible));
+    FSelectedCount += int(New.Contains(vfSelected)) - int(Old.Contains(vfSelected));
+  }
   void AssertPlainStatistics() const;
   void CheckStatisticsDimension(int Dimension) const;
   void KeepSorted(TVXChartValue* Value, int Dimension);

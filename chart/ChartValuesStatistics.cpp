@@ -84,6 +84,46 @@ void TVXChartValues::AccumulateStatistics(unsigned Kinds, const TVXChartValue* V
   if (Kinds & skAbsoluteSum) FAbsoluteSums[D] += std::fabs(X);
 }
 
+namespace {
+
+// One value's numbers into plain statistics (no hooks); inlined into both the recompute
+// loop and the widening of an append.
+inline void AddPlainNumbers(const double* Numbers, int Dims, double* Low, double* High, double* Sum,
+                            char* Started) {
+  for (int D = 0; D < Dims; ++D) {
+    const double X = Numbers[D];
+    if (std::isnan(X)) continue;
+    if (Started[D]) {
+      if (X < Low[D]) Low[D] = X;
+      if (X > High[D]) High[D] = X;
+    } else {
+      Low[D] = High[D] = X;
+      Started[D] = 1;
+    }
+    Sum[D] += std::fabs(X);
+  }
+}
+
+} // namespace
+
+// Inline: the recompute loop calls it once per value.
+inline void TVXChartValues::AccumulateCustom(const TVXChartValue& Value) const {
+  const double* Numbers = Value.NumberData();
+  for (int D = 0; D < FDimensionCount; ++D) {
+    if (std::isnan(Numbers[D])) continue;
+    const auto I = static_cast<std::size_t>(D);
+    unsigned Kinds = skAbsoluteSum;
+    if (FStarted[I]) {
+      if (GetValueForMinimum(&Value, D) < FLowValues[I]) Kinds |= skMinimum;
+      if (GetValueForMaximum(&Value, D) > FHighValues[I]) Kinds |= skMaximum;
+    } else {
+      Kinds |= skMinimum | skMaximum;
+      FStarted[I] = 1;
+    }
+    AccumulateStatistics(Kinds, &Value, D);
+  }
+}
+
 // Every value of the collection has at least DimensionCount numbers (the collection sizes
 // the values that join it), so the loops read the numbers without checks. A NaN number
 // is left out of all three statistics of its dimension, so one missing reading cannot
@@ -92,46 +132,28 @@ void TVXChartValues::AccumulateStatistics(unsigned Kinds, const TVXChartValue* V
 void TVXChartValues::CalcStatistics() const {
   ResizeStatistics();
   FStatisticsDirty = false;
-  if (!FCustomStatistics) AssertPlainStatistics();
+  if (FCustomStatistics) {
+    for (const TCollectionItem* Item : *this)
+      AccumulateCustom(*static_cast<const TVXChartValue*>(Item));
+    return;
+  }
+  AssertPlainStatistics();
+  const int Dims = FDimensionCount;
+  double* const Low = FLowValues.data();
+  double* const High = FHighValues.data();
+  double* const Sum = FAbsoluteSums.data();
+  char* const Started = FStarted.data();
   for (const TCollectionItem* Item : *this)
-    AccumulateValue(*static_cast<const TVXChartValue*>(Item));
+    AddPlainNumbers(static_cast<const TVXChartValue*>(Item)->NumberData(), Dims, Low, High, Sum,
+                    Started);
 }
 
 void TVXChartValues::AccumulateValue(const TVXChartValue& Value) const {
-  const int Dims = FDimensionCount;
-  const double* Numbers = Value.NumberData();
-  char* const Started = FStarted.data();
-  if (!FCustomStatistics) {
-    double* const Low = FLowValues.data();
-    double* const High = FHighValues.data();
-    double* const Sum = FAbsoluteSums.data();
-    for (int D = 0; D < Dims; ++D) {
-      const double X = Numbers[D];
-      if (std::isnan(X)) continue;
-      if (Started[D]) {
-        if (X < Low[D]) Low[D] = X;
-        if (X > High[D]) High[D] = X;
-      } else {
-        Low[D] = High[D] = X;
-        Started[D] = 1;
-      }
-      Sum[D] += std::fabs(X);
-    }
-    return;
-  }
-  for (int D = 0; D < Dims; ++D) {
-    if (std::isnan(Numbers[D])) continue;
-    const auto I = static_cast<std::size_t>(D);
-    unsigned Kinds = skAbsoluteSum;
-    if (Started[D]) {
-      if (GetValueForMinimum(&Value, D) < FLowValues[I]) Kinds |= skMinimum;
-      if (GetValueForMaximum(&Value, D) > FHighValues[I]) Kinds |= skMaximum;
-    } else {
-      Kinds |= skMinimum | skMaximum;
-      Started[D] = 1;
-    }
-    AccumulateStatistics(Kinds, &Value, D);
-  }
+  if (FCustomStatistics)
+    AccumulateCustom(Value);
+  else
+    AddPlainNumbers(Value.NumberData(), FDimensionCount, FLowValues.data(), FHighValues.data(),
+                    FAbsoluteSums.data(), FStarted.data());
 }
 
 } // namespace vx

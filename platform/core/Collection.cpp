@@ -59,13 +59,6 @@ void TCollectionItem::SetExtra(std::unique_ptr<TCollectionItemExtra> Value) {
   delete Old;
 }
 
-void TCollectionItem::SetCollectionField(TCollection* Value) {
-  if (FSlot & ExtraTag)
-    ExtraBlock()->FCollection = Value;
-  else
-    FSlot = reinterpret_cast<std::uintptr_t>(Value);
-}
-
 void TCollectionItem::SetDisplayName(const std::string&) {
   Changed(false);
 }
@@ -105,28 +98,17 @@ void TCollection::SetItems(int Index, const TCollectionItem* Value) {
   Items(Index)->Assign(Value);
 }
 
-void TCollection::CheckItemClass(const TCollectionItem* Item) const {
-  if (!FItemClass.IsInstance(Item))
-    throw EListError(std::string("Cannot put a ") + Item->ClassName() + " into a collection of " +
-                     FItemClass.Name);
-}
-
-std::unique_ptr<TCollectionItem> TCollection::NewItem() {
-  std::unique_ptr<TCollectionItem> Item(FItemClass.Create(this));
-  CheckItemClass(Item.get());
-  return Item;
-}
-
-void TCollection::AddItem(std::unique_ptr<TCollectionItem> Item) {
-  InsertItem(Item.release());
+void TCollection::RefuseItemClass(const TCollectionItem* Item) const {
+  throw EListError(std::string("Cannot put a ") + Item->ClassName() + " into a collection of " +
+                   FItemClass.Name);
 }
 
 TCollectionItem* TCollection::Add() {
-  std::unique_ptr<TCollectionItem> Item = NewItem();
-  TCollectionItem* Result = Item.get();
-  TLifeGuard Alive(FLifeWatch, Result);
-  AddItem(std::move(Item));
-  return Alive ? Result : nullptr;
+  // The hot path of appending: the item is returned as it is. A handler of the update may
+  // have removed it; the caller that set up such a handler checks (Insert does).
+  TCollectionItem* Item = NewItem().release();
+  InsertItem(Item);
+  return Item;
 }
 
 TCollectionItem* TCollection::Insert(int Index) {

@@ -104,7 +104,12 @@ private:
   TCollectionItemExtra* ExtraBlock() const {
     return reinterpret_cast<TCollectionItemExtra*>(FSlot & ~ExtraTag);
   }
-  void SetCollectionField(TCollection* Value);
+  void SetCollectionField(TCollection* Value) {
+    if (FSlot & ExtraTag)
+      ExtraBlock()->FCollection = Value;
+    else
+      FSlot = reinterpret_cast<std::uintptr_t>(Value);
+  }
 
   // The collection, or, with ExtraTag set, the extra data, which then holds the collection.
   // One word for both keeps every item (and so every chart value) at its size.
@@ -129,8 +134,8 @@ public:
   void SetItems(int Index, const TCollectionItem* Value);
 
   /// Creates an item of the item class and appends it: cnAdded (Added), then
-  /// Update(nullptr) unless an update bracket is open. Returns the item, or nullptr when
-  /// a handler of that update destroyed it.
+  /// Update(nullptr) unless an update bracket is open. Returns the item (which a handler
+  /// of that update may have removed already; the collection does not touch it again).
   TCollectionItem* Add();
   /// Appends a new item and moves it to Index (0..Count), with one Update(nullptr) at the
   /// end. Returns the item, or nullptr when a handler of that update destroyed it.
@@ -183,11 +188,15 @@ protected:
   void ExchangeItems(int Index1, int Index2) { FItems.Exchange(Index1, Index2); }
   /// A new item of the item class that has not joined yet, so that a collection can fill
   /// it in before its insertion is reported.
-  std::unique_ptr<TCollectionItem> NewItem();
+  std::unique_ptr<TCollectionItem> NewItem() {
+    std::unique_ptr<TCollectionItem> Item(FItemClass.Create(this));
+    CheckItemClass(Item.get());
+    return Item;
+  }
   /// Appends Item (from NewItem) as Add does: cnAdded, then Update(nullptr) unless a
   /// bracket is open. The collection owns it from the start, also when a notification
   /// throws.
-  void AddItem(std::unique_ptr<TCollectionItem> Item);
+  void AddItem(std::unique_ptr<TCollectionItem> Item) { InsertItem(Item.release()); }
   /// Runs Fn with updates held back and sends none at its end: for bookkeeping inside a
   /// notification whose change the running operation reports anyway.
   template <typename F> void Quietly(F&& Fn) {
@@ -203,7 +212,10 @@ protected:
 
 private:
   friend class TCollectionItem;
-  void CheckItemClass(const TCollectionItem* Item) const;
+  void CheckItemClass(const TCollectionItem* Item) const {
+    if (!FItemClass.IsInstance(Item)) RefuseItemClass(Item);
+  }
+  [[noreturn]] void RefuseItemClass(const TCollectionItem* Item) const;
   void InsertItem(TCollectionItem* Item);
   /// cnExtracting and removal, without the Update that follows.
   void DetachItem(TCollectionItem* Item);

@@ -6,6 +6,8 @@
 // afterwards. Guards cost nothing to the watched object but one pointer, and nothing is
 // allocated.
 
+#include <cassert>
+
 namespace vx {
 
 class TLifeGuard;
@@ -30,11 +32,13 @@ public:
 
 private:
   friend class TLifeGuard;
-  TLifeGuard* FFirst = nullptr;
+  TLifeGuard* FFirst = nullptr; // the newest guard; guards end newest first
   bool FEnded = false;
 };
 
 /// A stack object that tells whether the watched object (or one part of it) still lives.
+/// Guards live on the stack (never on the heap, never moved), so the guards of one watch
+/// end in the reverse order they began: a guard leaves the watch's list from its head.
 class TLifeGuard {
 public:
   /// Watches the object of Watch as a whole, or with Part only that part of it.
@@ -44,48 +48,42 @@ public:
     if (!Watch || Watch->FEnded) return;
     FWatch = Watch;
     FNext = Watch->FFirst;
-    if (FNext) FNext->FPrev = this;
     Watch->FFirst = this;
+    FAlive = true;
   }
   TLifeGuard(const TLifeGuard&) = delete;
   TLifeGuard& operator=(const TLifeGuard&) = delete;
-  ~TLifeGuard() { Unlink(); }
+  ~TLifeGuard() {
+    if (!FWatch) return;
+    assert(FWatch->FFirst == this && "life guards end in the reverse order they began");
+    FWatch->FFirst = FNext;
+  }
 
   /// False once the watched object began its destruction (or the part left it).
-  bool Alive() const { return FWatch != nullptr; }
-  explicit operator bool() const { return Alive(); }
+  bool Alive() const { return FAlive; }
+  explicit operator bool() const { return FAlive; }
 
 private:
   friend class TLifeWatch;
-  void Unlink() {
-    if (!FWatch) return;
-    if (FPrev)
-      FPrev->FNext = FNext;
-    else
-      FWatch->FFirst = FNext;
-    if (FNext) FNext->FPrev = FPrev;
-    FWatch = nullptr;
-    FPrev = FNext = nullptr;
-  }
-
-  TLifeWatch* FWatch = nullptr;
+  TLifeWatch* FWatch = nullptr; // while linked into the watch's list
   const void* FPart;
-  TLifeGuard* FPrev = nullptr;
   TLifeGuard* FNext = nullptr;
+  bool FAlive = false;
 };
 
 inline void TLifeWatch::EndAll() {
   FEnded = true;
-  while (FFirst)
-    FFirst->Unlink();
+  // The object goes: its guards leave the list now, since they outlive it.
+  for (TLifeGuard* G = FFirst; G; G = G->FNext) {
+    G->FAlive = false;
+    G->FWatch = nullptr;
+  }
+  FFirst = nullptr;
 }
 
 inline void TLifeWatch::EndFor(const void* Part) {
-  for (TLifeGuard* G = FFirst; G;) {
-    TLifeGuard* Next = G->FNext;
-    if (G->FPart == Part) G->Unlink();
-    G = Next;
-  }
+  for (TLifeGuard* G = FFirst; G; G = G->FNext)
+    if (G->FPart == Part) G->FAlive = false;
 }
 
 /// Calls Handler with Args through a copy, so that a handler that destroys the object
