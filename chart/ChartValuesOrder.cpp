@@ -7,22 +7,6 @@
 
 namespace vx {
 
-namespace {
-
-// Sets a flag for the lifetime of the scope, also when an exception passes.
-class TFlagScope {
-public:
-  explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
-  ~TFlagScope() { FFlag = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-  bool& FFlag;
-};
-
-} // namespace
-
 void TVXChartValues::KeepSorted(TVXChartValue* Value, int Dimension) {
   const int Cur = FindIndex(Value);
   if (Cur < 0) return;
@@ -47,7 +31,7 @@ void TVXChartValues::KeepSorted(TVXChartValue* Value, int Dimension) {
     MoveItem(Cur, 1 - Cur);
     return;
   }
-  TFlagScope MovingScope(FMoving);
+  TFlagGuard MovingScope(FMoving);
   // Binary search over the other values, as if the moving one were taken out.
   const auto Other = [&](int Index) { return At(Index < Cur ? Index : Index + 1); };
   int Low = 0;

@@ -7,27 +7,12 @@
 #include "graphics/Text.h"
 #include "platform/core/Property.h"
 #include "platform/core/Published.h"
+#include "platform/core/UpdateGuard.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace vx {
-
-namespace {
-
-// Sets a flag for the lifetime of the guard, also when an exception passes.
-class TFlagGuard {
-public:
-  explicit TFlagGuard(bool& Flag) : FFlag(Flag) { FFlag = true; }
-  ~TFlagGuard() { FFlag = false; }
-  TFlagGuard(const TFlagGuard&) = delete;
-  TFlagGuard& operator=(const TFlagGuard&) = delete;
-
-private:
-  bool& FFlag;
-};
-
-} // namespace
 
 TVXChartHeader::TVXChartHeader(TVXCustomChartPanel* APanel, bool AIsHeader)
     : FFont(std::make_unique<TVXDeltaFont>()), FIsHeader(AIsHeader) {

@@ -4,26 +4,11 @@
 #include "graphics/Text.h"
 #include "platform/core/Property.h"
 #include "platform/core/Published.h"
+#include "platform/core/UpdateGuard.h"
 
 #include <cstdint>
 
 namespace vx {
-
-namespace {
-
-// Sets a flag for the lifetime of the guard, also when an exception passes.
-class TFlagGuard {
-public:
-  explicit TFlagGuard(bool& Flag) : FFlag(Flag) { FFlag = true; }
-  ~TFlagGuard() { FFlag = false; }
-  TFlagGuard(const TFlagGuard&) = delete;
-  TFlagGuard& operator=(const TFlagGuard&) = delete;
-
-private:
-  bool& FFlag;
-};
-
-} // namespace
 
 void AssignTurnedFont(TVXDeltaFont& Font, const TFont& Value, int Angle) {
   // Built in a copy and taken over in one step: one change of the font, and its Deltas

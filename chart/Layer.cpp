@@ -6,24 +6,13 @@
 #include "graphics/Geometry.h"
 #include "platform/core/Property.h"
 #include "platform/core/Published.h"
+#include "platform/core/UpdateGuard.h"
 
 #include <cstdint>
 
 namespace vx {
 
 namespace {
-
-// Sets a flag for the lifetime of the guard.
-class TFlagGuard {
-public:
-  explicit TFlagGuard(bool& Flag) : FFlag(Flag) { FFlag = true; }
-  ~TFlagGuard() { FFlag = false; }
-  TFlagGuard(const TFlagGuard&) = delete;
-  TFlagGuard& operator=(const TFlagGuard&) = delete;
-
-private:
-  bool& FFlag;
-};
 
 TRect Sized(int Left, int Top, std::int64_t Width, std::int64_t Height) {
   return {Left, Top, ClampToInt(Left + Width), ClampToInt(Top + Height)};

@@ -1,6 +1,7 @@
 #pragma once
 // TUpdateGuard: BeginUpdate now, EndUpdate when the scope is left, also when an
-// exception passes. Works with anything that has BeginUpdate and EndUpdate.
+// exception passes. Works with anything that has BeginUpdate and EndUpdate. TFlagGuard does
+// the same for a flag.
 //
 //   TUpdateGuard Guard(Values);   // Values.BeginUpdate()
 //   ...                           // Values.EndUpdate() at the closing brace
@@ -39,5 +40,18 @@ private:
 
 template <typename T> TUpdateGuard(T&) -> TUpdateGuard<T>;
 template <typename T> TUpdateGuard(T*) -> TUpdateGuard<T>;
+
+/// Sets a flag for the lifetime of the scope and clears it at the end, also when an
+/// exception passes (a "quiet" or "moving" state of an object).
+class TFlagGuard {
+public:
+  explicit TFlagGuard(bool& Flag) : FFlag(Flag) { FFlag = true; }
+  ~TFlagGuard() { FFlag = false; }
+  TFlagGuard(const TFlagGuard&) = delete;
+  TFlagGuard& operator=(const TFlagGuard&) = delete;
+
+private:
+  bool& FFlag;
+};
 
 } // namespace vx
