@@ -1,40 +1,32 @@
 #include "graphics/DeltaFont.h"
 
+#include "platform/core/LifeGuard.h"
 #include "platform/core/Published.h"
 
 namespace vx {
 
 // Sets one of the font's flags for its lifetime and clears it at the end, also when an
-// exception passes, unless the font was destroyed meanwhile (then it touches nothing and
-// tells an enclosing scope).
+// exception passes, unless the font was destroyed meanwhile (then it touches nothing).
 class TVXCustomDeltaFont::TScope {
 public:
-  TScope(TVXCustomDeltaFont& Font, bool& Flag) : FFont(Font), FFlag(Flag), FOuter(Font.FDestroyed) {
+  TScope(TVXCustomDeltaFont& Font, bool& Flag) : FAlive(Font.FLifeWatch), FFlag(Flag) {
     FFlag = true;
-    FFont.FDestroyed = &FGone;
   }
   ~TScope() {
-    if (FGone) {
-      if (FOuter) *FOuter = true;
-      return;
-    }
-    FFlag = false;
-    FFont.FDestroyed = FOuter;
+    if (FAlive) FFlag = false;
   }
   TScope(const TScope&) = delete;
   TScope& operator=(const TScope&) = delete;
 
-  bool Gone() const { return FGone; }
+  bool Gone() const { return !FAlive; }
 
 private:
-  TVXCustomDeltaFont& FFont;
+  TLifeGuard FAlive;
   bool& FFlag;
-  bool* FOuter;
-  bool FGone = false;
 };
 
 TVXCustomDeltaFont::~TVXCustomDeltaFont() {
-  if (FDestroyed) *FDestroyed = true;
+  FLifeWatch.EndAll();
 }
 
 void TVXCustomDeltaFont::UpdateDeltas(const TFont& Base) {

@@ -4,6 +4,7 @@
 // so a header made bold stays bold when the application changes the panel's font.
 
 #include "platform/core/GraphicsObjects.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/core/Published.h"
 #include "platform/core/Set.h"
 
@@ -79,9 +80,9 @@ private:
   TFontEvent FOnGetOriginalFont;
   bool FUpdating = false;
   bool FAsking = false;
-  // Set by a scope in progress; the destructor marks it, so that a handler that frees
-  // the font does not make the scope touch it afterwards.
-  bool* FDestroyed = nullptr;
+  // Ended by the destructor, so that a scope in progress whose handler freed the font
+  // does not touch it afterwards.
+  TLifeWatch FLifeWatch;
 };
 
 /// The published delta font: the font's properties, Deltas and OnGetOriginalFont.

@@ -1,11 +1,14 @@
 #include "tests/qt/DocPictures.h"
 
+#include "graphics/GradientFill.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace vx::qt::test {
 
@@ -37,6 +40,21 @@ void CaptionFont(TCanvas& Canvas) {
 void Caption(TCanvas& Canvas, int Left, int Right, int Top, const std::string& Text) {
   const int W = Canvas.TextWidth(Text);
   Canvas.TextOut(Left + (Right - Left - W) / 2, Top, Text);
+}
+
+std::unique_ptr<TBitmap> SamplePicture(int Width, int Height, int Triangle) {
+  auto B = std::make_unique<TBitmap>(Width, Height);
+  TCanvas& C = B->Canvas();
+  const TColors Colors{RGB(20, 60, 160), RGB(120, 220, 230)};
+  FillGradient(C, Rect(0, 0, Width, Height), Colors, gdDownRight, 1);
+  C.Brush().SetStyle(bsClear);
+  C.Pen().SetColor(RGB(10, 20, 60));
+  C.Rectangle(0, 0, Width, Height);
+  C.Brush().SetStyle(bsSolid);
+  C.Brush().SetColor(clRed);
+  C.Pen().SetStyle(psClear);
+  C.Polygon(std::vector<TPoint>{{1, 1}, {Triangle, 1}, {1, Triangle}});
+  return B;
 }
 
 } // namespace vx::qt::test

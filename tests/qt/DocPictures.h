@@ -4,8 +4,11 @@
 
 #include "platform/core/Canvas.h"
 
+#include "platform/core/Graphic.h"
+
 #include <QImage>
 
+#include <memory>
 #include <string>
 
 namespace vx::qt::test {
@@ -18,5 +21,9 @@ void SaveDocPicture(const QImage& Image, const std::string& Name);
 void CaptionFont(TCanvas& Canvas);
 /// A caption centred over the cell [Left, Right) with its top at Top.
 void Caption(TCanvas& Canvas, int Left, int Right, int Top, const std::string& Text);
+
+/// A Width x Height picture whose orientation shows: a diagonal gradient, a dark frame and
+/// a red triangle with legs of Triangle pixels in its top-left corner.
+std::unique_ptr<TBitmap> SamplePicture(int Width, int Height, int Triangle);
 
 } // namespace vx::qt::test

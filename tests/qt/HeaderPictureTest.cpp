@@ -31,23 +31,6 @@ const TColor FooterBrush = RGB(250, 226, 216);
 const TColor SolidBrush = RGB(255, 244, 190);
 const TColor BoxColor = RGB(170, 170, 170);
 
-// A picture whose orientation shows: a diagonal gradient, a dark frame and a red triangle
-// in its top-left corner.
-std::unique_ptr<TBitmap> SamplePicture() {
-  auto B = std::make_unique<TBitmap>(PicW, PicH);
-  TCanvas& C = B->Canvas();
-  const TColors Colors{RGB(20, 60, 160), RGB(120, 220, 230)};
-  FillGradient(C, Rect(0, 0, PicW, PicH), Colors, gdDownRight, 1);
-  C.Brush().SetStyle(bsClear);
-  C.Pen().SetColor(RGB(10, 20, 60));
-  C.Rectangle(0, 0, PicW, PicH);
-  C.Brush().SetStyle(bsSolid);
-  C.Brush().SetColor(clRed);
-  C.Pen().SetStyle(psClear);
-  C.Polygon(std::vector<TPoint>{{1, 1}, {12, 1}, {1, 12}});
-  return B;
-}
-
 const std::array<TAlignment, 3> Alignments = {taLeftJustify, taCenter, taRightJustify};
 const std::array<const char*, 3> AlignmentNames = {"taLeftJustify", "taCenter", "taRightJustify"};
 
@@ -142,7 +125,7 @@ QImage HeadersPicture() {
       Header.Font().SetName("Arial");
       Header.Font().SetHeight(-15);
       Header.SetHeight(PicCellH);
-      Header.Image().SetGraphic(SamplePicture());
+      Header.Image().SetGraphic(SamplePicture(PicW, PicH, 12));
       Header.SetImageOptions(Options[Column]);
       if (Row == 1) {
         Header.Brush().SetStyle(bsSolid);
@@ -224,7 +207,7 @@ TEST(HeaderPicture, BandsPicturesAndTurnedLabels) {
   }
 
   // Pictures: with a clear brush the picture shows, with a solid one the band is filled.
-  const auto Picture = SamplePicture();
+  const auto Picture = SamplePicture(PicW, PicH, 12);
   const auto Pic = [&](int X, int Y) { return ToRgb(Picture->Pixel(X, Y)); };
   const auto At = [&](int Column, int Row, int X, int Y) {
     const TRect R = PicCell(Column, Row);

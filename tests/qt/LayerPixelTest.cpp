@@ -17,23 +17,6 @@ namespace {
 
 constexpr int PicW = 64, PicH = 40;
 
-// A picture whose orientation shows: a diagonal gradient, a dark frame and a red
-// triangle in its top-left corner.
-std::unique_ptr<TBitmap> SamplePicture() {
-  auto B = std::make_unique<TBitmap>(PicW, PicH);
-  TCanvas& C = B->Canvas();
-  const TColors Colors{RGB(20, 60, 160), RGB(120, 220, 230)};
-  FillGradient(C, Rect(0, 0, PicW, PicH), Colors, gdDownRight, 1);
-  C.Brush().SetStyle(bsClear);
-  C.Pen().SetColor(RGB(10, 20, 60));
-  C.Rectangle(0, 0, PicW, PicH);
-  C.Brush().SetStyle(bsSolid);
-  C.Brush().SetColor(clRed);
-  C.Pen().SetStyle(psClear);
-  C.Polygon(std::vector<TPoint>{{1, 1}, {20, 1}, {1, 20}});
-  return B;
-}
-
 struct TCell {
   TImageMode Mode;
   const char* Caption;
@@ -82,7 +65,7 @@ QImage LayersPicture() {
     Caption(C, R.Left, R.Right, R.Top - CaptionH, Cells[N].Caption);
     TVXChartLayer L;
     L.Brush().SetColor(RGB(236, 236, 228));
-    L.Image().SetGraphic(SamplePicture());
+    L.Image().SetGraphic(SamplePicture(PicW, PicH, 20));
     L.SetImageMode(Cells[N].Mode);
     if (Cells[N].Zoomed)
       L.PaintWithAxes(C, R, &V, &H);
@@ -98,7 +81,7 @@ QImage LayersPicture() {
 
 TEST(LayerPixels, PictureOfTheModes) {
   const QImage I = LayersPicture();
-  const auto Picture = SamplePicture();
+  const auto Picture = SamplePicture(PicW, PicH, 20);
   const auto Pic = [&](int X, int Y) { return ToRgb(Picture->Pixel(X, Y)); };
   const auto At = [&](int N, int X, int Y) {
     const TRect R = CellRect(N);
