@@ -227,6 +227,39 @@ public:
   /// otherwise alsValue.
   TAxisLabelStyle GetActualLabelStyle() const;
 
+  // ---- Layout and painting
+  //
+  // From the outer edge of its rectangle inward an axis lays out a title band, a label band
+  // and a tick band; the axis line runs along the inner edge of the tick band, the edge of
+  // the plot. The same layout without painting (Measure) tells the panel the room it needs.
+
+  /// True while Draw runs: the layout paints.
+  bool Painting() const { return FPainting; }
+  /// After Measure: the room the axis takes across (the width for caLeft/caRight, the
+  /// height for caBottom/caTop; the other one is 0). After a paint: the rectangle's extents.
+  int UsedWidth() const { return FUsedWidth; }
+  int UsedHeight() const { return FUsedHeight; }
+  /// The widest label text of the latest label pass (every label counted, drawn or not).
+  int MaxLabelWidth() const { return FMaxLabelWidth; }
+  /// The tallest turned label box of the latest label pass (0 for upright labels).
+  int MaxLabelHeight() const { return FMaxLabelHeight; }
+
+  /// Selects the brush (clear by default, so labels print without background) and the
+  /// pen, and renders with painting on; Painting is reset also when an exception passes.
+  /// Reached through Paint, between the axis's drawing events.
+  void Draw(TCanvas& Canvas, const TRect& Rect) override;
+  /// Renders without painting; afterwards UsedWidth and UsedHeight hold the room needed.
+  virtual void Measure(TCanvas& Canvas, const TRect& Rect);
+  /// The layout: range update when stale, inward shift, title, labels, line, grid.
+  virtual void Render(TCanvas& Canvas, const TRect& Rect);
+  /// Each returns Rect reduced by its band and paints only while Painting.
+  virtual TRect DrawTitle(TCanvas& Canvas, const TRect& Rect);
+  virtual TRect DrawLabels(TCanvas& Canvas, const TRect& Rect);
+  virtual TRect DrawLine(TCanvas& Canvas, const TRect& Rect);
+  /// While Painting, Grid.Paint(Canvas, Rect) (the grid rectangle: the plot side of the
+  /// label band).
+  virtual void DrawGrid(TCanvas& Canvas, const TRect& Rect);
+
 protected:
   /// Tells the charts, then the owner (OnChange) last.
   void DoChange() override;
@@ -286,6 +319,12 @@ private:
   int FMinSeparationPct = 10;
   bool FSnapGrid = true;
   int FTitleMargin = 3;
+  int FUsedWidth = 0;
+  int FUsedHeight = 0;
+  int FMaxLabelWidth = 0;
+  int FMaxLabelHeight = 0;
+  bool FPainting = false;
+  bool FStepCurrent = false; // the running layout computed a step: ticks and grid may draw
   bool FQuiet = false;        // the axis adjusts its own sub-objects: no notification
   bool FZoomCrossing = false; // a zoom setter is calling the other one
 };
