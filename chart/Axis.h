@@ -6,13 +6,13 @@
 // the charts or fixed) and the zoom window inside it, maps values to pixels and back
 // (linear, logarithmic compressing to the right or to the left, fisheye; inverted or not),
 // zooms and pans, and computes the scale step and first tick that labels, ticks and grid
-// use. The arithmetic lives in chart/AxisScale.h. The layout and painting of title,
-// labels, line, ticks and grid come with the axis drawing; until then Draw only selects
-// the brush and the pen.
+// use, and lays out and paints its title, labels, line, ticks and grid. The arithmetic
+// lives in chart/AxisScale.h.
 //
 // Sources: Axis.cpp (construction, properties, Assign, notifications, UpdateRange),
 // AxisMapping.cpp (span, mappings, zoom window, zoom and pan), AxisStep.cpp (step, first
-// tick, tick walk), AxisFormat.cpp (scale value texts and label style).
+// tick, tick walk), AxisFormat.cpp (scale value texts and label style), AxisDraw.cpp
+// (layout and painting); the grid pass is TVXAxisGrid's (AxisGrid.cpp).
 //
 // Changes: every setter ends in DoChange, which tells the bound charts (NotifyCharts) and
 // then the owner (OnChange): the application's handlers come last. A handler may destroy
@@ -241,7 +241,7 @@ public:
   int UsedHeight() const { return FUsedHeight; }
   /// The widest label text of the latest label pass (every label counted, drawn or not).
   int MaxLabelWidth() const { return FMaxLabelWidth; }
-  /// The tallest turned label box of the latest label pass (0 for upright labels).
+  /// The tallest label box of the latest label pass (turned labels are measured turned).
   int MaxLabelHeight() const { return FMaxLabelHeight; }
 
   /// Selects the brush (clear by default, so labels print without background) and the
@@ -273,6 +273,9 @@ protected:
   virtual void ChartListChanged();
   /// IsZoomed := the window differs from the range.
   void UpdateIsZoomed();
+  /// The window has a finite width above 0 and a visible chart is bound: labels, ticks and
+  /// grid have values to show.
+  bool HasTickWindow() const;
 
   // The fields a derived UpdateRange writes directly, as the base's does.
   double FMaximum = 0;

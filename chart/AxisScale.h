@@ -98,11 +98,25 @@ struct TTickStart {
 /// rounding of the step does not lose the window's own end.
 TTickStart TickStart(double Step, double ZoomMinimum, double ZoomMaximum, double Maximum,
                      bool SnapGrid);
-/// The tick values Start, Start - Step, ... that lie within Lo..Hi, a value within a
-/// millionth of a step of Lo taken as Lo. Empty for a step that is not a positive finite
-/// number and for more than MaxTicks ticks; the walk stops where a step makes no progress.
-std::vector<double> TickValues(double Start, double Step, double Lo, double Hi);
-/// The most ticks a walk shows.
+/// The stride of a walk over the ticks Start, Start - Step, ... down to Lo that visits at
+/// most MaxCount of them: Step while they are no more, else k * Step with the smallest k
+/// that leaves at most MaxCount (every k-th tick, counted from the top). 0 when Step is not
+/// a positive finite number or the count is not finite (infinite or NaN ends).
+double TickStride(double Start, double Step, double Lo, double MaxCount);
+/// The tick values Start, Start - Stride, ... that lie within Lo..Hi, with the stride of
+/// TickStride for MaxCount ticks; a value within a millionth of a step of Lo is taken as
+/// Lo. The walk stops where a step makes no progress.
+std::vector<double> TickValues(double Start, double Step, double Lo, double Hi,
+                               double MaxCount = 10000);
+/// The most ticks a walk shows by default.
 inline constexpr int MaxTicks = 10000;
+/// The most ticks (or minor ticks) one drawing pass visits: a few per pixel of the span,
+/// and never more than MaxTicksPerPass in all, whatever the rectangle.
+inline constexpr double TicksPerPixel = 4;
+inline constexpr double MaxTicksPerPass = 100000;
+double TickBudget(const TAxisScaleMap& Map);
+/// A value within a millionth of Step of Lo or Hi is taken as that end, so the
+/// single-precision rounding of the step does not lose the window's own ends.
+double SnapTickToWindow(double Value, double Step, double Lo, double Hi);
 
 } // namespace vx

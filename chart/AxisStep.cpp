@@ -135,21 +135,39 @@ TTickStart TickStart(double Step, double ZoomMinimum, double ZoomMaximum, double
   return T;
 }
 
-std::vector<double> TickValues(double Start, double Step, double Lo, double Hi) {
-  std::vector<double> Ticks;
-  if (!PositiveFinite(Step)) return Ticks;
+double TickStride(double Start, double Step, double Lo, double MaxCount) {
+  if (!PositiveFinite(Step)) return 0;
+  const double Count = std::floor((Start - Lo + Step * EndTolerance) / Step) + 1;
+  if (!std::isfinite(Count)) return 0;
+  if (Count <= MaxCount || !(MaxCount >= 1)) return Step;
+  return std::ceil(Count / MaxCount) * Step;
+}
+
+double SnapTickToWindow(double Value, double Step, double Lo, double Hi) {
   const double Tol = Step * EndTolerance;
-  // The window holds (Start - Lo) / Step + 1 ticks: more than MaxTicks show nothing (also
-  // NaN, from infinite ends).
-  const double Count = std::floor((Start - Lo + Tol) / Step) + 1;
-  if (!(Count <= MaxTicks)) return Ticks;
-  if (Count > 0) Ticks.reserve(static_cast<std::size_t>(Count));
+  if (std::fabs(Value - Lo) <= Tol) return Lo;
+  if (std::fabs(Value - Hi) <= Tol) return Hi;
+  return Value;
+}
+
+double TickBudget(const TAxisScaleMap& Map) {
+  return std::min(TicksPerPixel * (std::fabs(Map.E - Map.S) + 1), MaxTicksPerPass);
+}
+
+std::vector<double> TickValues(double Start, double Step, double Lo, double Hi, double MaxCount) {
+  std::vector<double> Ticks;
+  const double Stride = TickStride(Start, Step, Lo, MaxCount);
+  if (Stride == 0) return Ticks;
+  const double Tol = Step * EndTolerance;
+  const double Count = std::floor((Start - Lo + Tol) / Stride) + 1;
+  if (Count > 0) Ticks.reserve(static_cast<std::size_t>(std::min(Count, MaxCount) + 1));
   double V = Start;
-  for (int I = 0; I <= MaxTicks; ++I) {
+  // The count above is rounded: the loop keeps the bound itself.
+  for (double Visited = 0; Visited < MaxCount; ++Visited) {
     if (V < Lo - Tol) break;
-    const double Tick = std::fabs(V - Lo) <= Tol ? Lo : V;
+    const double Tick = SnapTickToWindow(V, Step, Lo, Hi);
     if (Tick <= Hi) Ticks.push_back(Tick);
-    const double Next = V - Step;
+    const double Next = V - Stride;
     if (!(Next < V)) break; // 1e300 - 1 is 1e300: no progress
     V = Next;
   }

@@ -408,16 +408,22 @@ TEST(AxisTicks, EveryWalkEnds) {
   ExpectTicks(Walk(2, 0, 10, 1e12, false), {10, 8, 6, 4, 2, 0});
   // A step that makes no progress: one tick, no endless loop.
   EXPECT_EQ(TickValues(1e300, 1, 1e300, 1e300), std::vector<double>{1e300});
-  // More than 10,000 ticks in the window show nothing; 10,000 show.
-  EXPECT_TRUE(TickValues(10000, 1, 0, 10000).empty());
+  // 10,000 ticks show; more are thinned to every k-th from the top, so that at most
+  // 10,000 remain, each one of the walk's own values.
   EXPECT_EQ(TickValues(9999, 1, 0, 9999).size(), 10000u);
+  const std::vector<double> Thinned = TickValues(10000, 1, 0, 10000);
+  ASSERT_EQ(Thinned.size(), 5001u);
+  EXPECT_EQ(Thinned[0], 10000);
+  EXPECT_EQ(Thinned[1], 9998);
+  EXPECT_EQ(Thinned.back(), 0);
+  EXPECT_EQ(TickValues(1000, 1e-9, 0, 1000, 500).size(), 500u);
   // Steps that are not positive finite numbers, and infinite ends.
   for (const double Step : {0.0, -1.0, NaN, Inf})
     EXPECT_TRUE(TickValues(10, Step, 0, 10).empty()) << Step;
   EXPECT_TRUE(Walk(1, -Inf, 10, 10, true).empty());
   EXPECT_TRUE(Walk(1, 0, Inf, Inf, true).empty());
-  EXPECT_TRUE(Walk(1e-300, 0, 1e300, 1e300, true).empty());
-  EXPECT_TRUE(Walk(1, -1e300, 1e300, 1e300, false).empty());
+  EXPECT_LE(Walk(1e-300, 0, 1e300, 1e300, true).size(), 10000u);
+  EXPECT_LE(Walk(1, -1e300, 1e300, 1e300, false).size(), 10000u);
   ExpectTicks(Walk(1e299, -1e300, 1e300, 1e300, true),
               {1e300,  9e299,  8e299,  7e299,  6e299,  5e299,  4e299,  3e299,  2e299,  1e299, 0,
                -1e299, -2e299, -3e299, -4e299, -5e299, -6e299, -7e299, -8e299, -9e299, -1e300});

@@ -37,12 +37,15 @@ TEST(AxisStream, ANewAxisWritesItsStoredProperties) {
   TAxisHost Host;
   const std::string Text = Compact(WriteComponent(Host));
   const std::string Left = Text.substr(Text.find("\"LeftAxis\""));
-  // Always written: Format, DateTimeFormat, the sub-objects, LabelIncrement,
+  // Always written: Format, DateTimeFormat, the sub-objects (the grid's pens whole), LabelIncrement,
   // LogarithmicType, the bounds, MinStepIncrement, Options, the brush and pen whole,
   // Visible. Written only when changed: LabelStyle, LogBase, the positions,
   // MinSeparationPct, SnapGrid, TitleMargin.
   for (const char* Piece :
-       {R"("Format":"#,##0.###","DateTimeFormat":"","Grid":{"Visible":true},"Labels":{)",
+       {R"("Format":"#,##0.###","DateTimeFormat":"","Grid":{)"
+        R"("GridPen":{"Color":"clBlack","Style":"psDot","Width":1},)"
+        R"("MinorGridPen":{"Color":"clInactiveBorder","Style":"psSolid","Width":1},)"
+        R"("TicksPen":{"Color":"clGray","Style":"psSolid","Width":1},"Visible":true},"Labels":{)",
         R"("LabelIncrement":0.0,"LogarithmicType":"ltCompressRight","Maximum":0.0,"Minimum":0.0,)"
         R"("ZoomMaximum":0.0,"ZoomMinimum":0.0,"MinStepIncrement":0.0,)"
         R"("Options":["axAutomaticMinimum","axAutomaticMaximum","axShowLabels","axShowGrid",)"
@@ -83,6 +86,14 @@ TEST(AxisStream, EveryPropertyChangedAndAZoomedWindowRoundTrip) {
   A.Brush().SetStyle(bsSolid);
   A.Brush().SetColor(clRed);
   A.Pen().SetWidth(2);
+  A.Grid().SetMinorTickCount(5);
+  A.Grid().SetDrawOptions({goDrawMinorGrid});
+  A.Grid().GridPen().SetColor(clBlue);
+  A.Grid().MinorGridPen().SetStyle(psDash);
+  A.Grid().TicksPen().SetWidth(3);
+  A.Grid().SetTickLength(7);
+  A.Grid().SetMinorTickLength(0);
+  A.Grid().SetInnerLength(2);
   A.SetVisible(false);
 
   const std::string Text = WriteComponent(Host);
@@ -107,6 +118,17 @@ TEST(AxisStream, EveryPropertyChangedAndAZoomedWindowRoundTrip) {
   EXPECT_EQ(B.MinStepIncrement(), 0.5);
   EXPECT_EQ(B.Options(), (TAxisOptions{axInverted, axLogarithmic, axShowTitle}));
   EXPECT_FALSE(B.Grid().Visible());
+  EXPECT_EQ(B.Grid().MinorTickCount(), 5);
+  EXPECT_EQ(B.Grid().DrawOptions(), TAxisDrawGridOptions{goDrawMinorGrid});
+  EXPECT_EQ(B.Grid().GridPen().Color(), clBlue);
+  EXPECT_EQ(B.Grid().GridPen().Style(), psDot);
+  EXPECT_EQ(B.Grid().MinorGridPen().Style(), psDash);
+  EXPECT_EQ(B.Grid().MinorGridPen().Color(), clInactiveBorder);
+  EXPECT_EQ(B.Grid().TicksPen().Width(), 3);
+  EXPECT_EQ(B.Grid().TicksPen().Color(), clGray);
+  EXPECT_EQ(B.Grid().TickLength(), 7);
+  EXPECT_EQ(B.Grid().MinorTickLength(), 0);
+  EXPECT_EQ(B.Grid().InnerLength(), 2);
   EXPECT_FALSE(B.Labels().Visible());
   EXPECT_TRUE(B.Title().Visible());
   EXPECT_EQ(B.StartPosition(), 5);
