@@ -80,7 +80,10 @@ void TVXChartAxis::DoChange() {
   if (Alive) TVXChartGraphicArea::DoChange();
 }
 
-void TVXChartAxis::SubObjectChanged(TObject*) {
+void TVXChartAxis::SubObjectChanged(TObject* Sender) {
+  // axShowGrid is the grid's Visible, also when an assignment to the grid copied it.
+  if (Sender == FGrid.get())
+    FOptions = FGrid->Visible() ? FOptions + axShowGrid : FOptions - axShowGrid;
   if (!FQuiet) DoChange();
 }
 

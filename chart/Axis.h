@@ -263,7 +263,8 @@ public:
 protected:
   /// Tells the charts, then the owner (OnChange) last.
   void DoChange() override;
-  /// Brush, pen and grid changes notify (not while the axis adjusts them itself).
+  /// Brush, pen and grid changes notify (not while the axis adjusts them itself); after a
+  /// grid change axShowGrid follows the grid's Visible.
   void SubObjectChanged(TObject* Sender) override;
   /// Title or Labels changed: axShowTitle or axShowLabels follows its Visible, then
   /// DoChange.
@@ -327,7 +328,7 @@ private:
   int FMaxLabelWidth = 0;
   int FMaxLabelHeight = 0;
   bool FPainting = false;
-  bool FStepCurrent = false; // the running layout computed a step: ticks and grid may draw
+  bool FStepCurrent = false;  // the running layout computed a step: ticks and grid may draw
   bool FQuiet = false;        // the axis adjusts its own sub-objects: no notification
   bool FZoomCrossing = false; // a zoom setter is calling the other one
 };

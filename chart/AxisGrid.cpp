@@ -234,8 +234,7 @@ void TVXAxisGrid::Draw(TCanvas& Canvas, const TRect& G) {
 
   // The walk begins one or two steps above the window, so that the minor ticks between
   // the window's top and the first major tick inside it are drawn too.
-  double T = A->SnapGrid() ? FFirstTick + Step
-                           : TickStart(Step, Lo, Hi, Max, false).Start;
+  double T = A->SnapGrid() ? FFirstTick + Step : TickStart(Step, Lo, Hi, Max, false).Start;
   if (Hi < Max) T = std::min(T + Step, Max);
 
   // At most a few ticks per pixel: on a crowded axis every k-th tick from the top.
@@ -294,8 +293,9 @@ VX_PUBLISHED(TVXAxisGrid, TVXChartGraphic) {
         TAxisDrawGridOptions{goDrawMajorGrid, goDrawTickMarks});
   // Whole: each pen differs from a new pen.
   P.Object("GridPen", [](const G& X) -> const TPen& { return X.GridPen(); }).WithDefaults();
-  P.Object("MinorGridPen", [](const G& X) -> const TPen& { return X.MinorGridPen(); })
-      .WithDefaults();
+  P.Object("MinorGridPen", [](const G& X) -> const TPen& {
+     return X.MinorGridPen();
+   }).WithDefaults();
   P.Object("TicksPen", [](const G& X) -> const TPen& { return X.TicksPen(); }).WithDefaults();
   P.Int("TickLength", &G::TickLength, &G::SetTickLength, 4);
   P.Int("MinorTickLength", &G::MinorTickLength, &G::SetMinorTickLength, 2);

@@ -113,7 +113,7 @@ inline constexpr int MaxTicks = 10000;
 /// The most ticks (or minor ticks) one drawing pass visits: a few per pixel of the span,
 /// and never more than MaxTicksPerPass in all, whatever the rectangle.
 inline constexpr double TicksPerPixel = 4;
-inline constexpr double MaxTicksPerPass = 100000;
+inline constexpr double MaxTicksPerPass = 20000;
 double TickBudget(const TAxisScaleMap& Map);
 /// A value within a millionth of Step of Lo or Hi is taken as that end, so the
 /// single-precision rounding of the step does not lose the window's own ends.

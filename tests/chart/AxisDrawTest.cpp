@@ -105,10 +105,12 @@ TEST_F(AxisDraw, ABottomAxisMeasuresItsBands) {
       {"defaults", [](TAxisScene&) {}, 13 + 6 + 13 + 4},
       {"empty title keeps its band", [](TAxisScene& F) { F.Axis.Title().SetText(""); }, 36},
       {"no tick length", [](TAxisScene& F) { F.Axis.Grid().SetTickLength(0); }, 32},
-      {"inner ticks only", [](TAxisScene& F) {
+      {"inner ticks only",
+       [](TAxisScene& F) {
          F.Axis.Grid().SetTickLength(0);
          F.Axis.Grid().SetInnerLength(5);
-       }, 32},
+       },
+       32},
       {"no tick marks", [](TAxisScene& F) { F.Axis.Grid().SetDrawOptions({goDrawMajorGrid}); }, 32},
       {"grid hidden", [](TAxisScene& F) { F.Axis.Grid().SetVisible(false); }, 32},
       {"labels hidden", [](TAxisScene& F) { F.Axis.Labels().SetVisible(false); }, 23},
@@ -141,7 +143,7 @@ TEST_F(AxisDraw, SideAxesMeasureTitleLabelsAndTicks) {
   Axis.Labels().Font().SetHeight(-10);
   Axis.SetFormat("#,##0");
   Range(0, 1000);
-  for (const auto [Location, Angle, Width] :
+  for (const auto& [Location, Angle, Width] :
        {std::tuple{caLeft, 90, 51}, std::tuple{caRight, 270, 52}}) {
     Place(Location);
     Axis.Title().SetAngle(Angle);
@@ -192,8 +194,8 @@ TEST_F(AxisDraw, LabelPlacementOnEachSide) {
     TAlignment Alignment;
     TPoint First; // the text of the top value 100
   } Cases[] = {
-      {caLeft, taCenter, {0, -6}},          {caLeft, taLeftJustify, {0, -13}},
-      {caLeft, taRightJustify, {0, 0}},     {caRight, taCenter, {200 - 21, -6}},
+      {caLeft, taCenter, {0, -6}},           {caLeft, taLeftJustify, {0, -13}},
+      {caLeft, taRightJustify, {0, 0}},      {caRight, taCenter, {200 - 21, -6}},
       {caBottom, taCenter, {200 - 10, 100}}, {caBottom, taLeftJustify, {200 - 21, 100}},
       {caTop, taRightJustify, {200, 0}},
   };
@@ -370,8 +372,8 @@ TEST_F(AxisDraw, SortedTwoDimensionalCaptionsAreFoundAsTheCursorFindsThem) {
     Axis.SetLabelIncrement(1);
     Axis.SetLabelStyle(alsCaption);
     Paint(Rect(0, 0, 1000, 50));
-    EXPECT_EQ(Canvas.Texts(), (std::vector<std::string>{"e", "e", "d", "d", "d", "d", "d", "c",
-                                                        "c", "c", "a"}))
+    EXPECT_EQ(Canvas.Texts(),
+              (std::vector<std::string>{"e", "e", "d", "d", "d", "d", "d", "c", "c", "c", "a"}))
         << Sorted;
     C->SetHorizAxisObject(nullptr);
     Chart->SetHorizAxisObject(&Axis);
@@ -420,9 +422,8 @@ TEST_F(AxisDraw, AGridRectangleLeftEmptyDrawsNoLinesBackAcrossTheBands) {
 TEST_F(AxisDraw, DrawingEventsFireAroundThePaintAndPaintingIsResetOnThrow) {
   std::vector<std::string> Log;
   Axis.SetOnDrawing([&](TObject*, TCanvas*, TRect, bool&) { Log.push_back("drawing"); });
-  Axis.SetOnDraw([&](TObject*, TCanvas*, TRect) {
-    Log.push_back(Axis.Painting() ? "painting" : "draw");
-  });
+  Axis.SetOnDraw(
+      [&](TObject*, TCanvas*, TRect) { Log.push_back(Axis.Painting() ? "painting" : "draw"); });
   Axis.Paint(Canvas, Rect(0, 0, 400, 100));
   EXPECT_EQ(Log, (std::vector<std::string>{"drawing", "draw"}));
   Axis.Title().SetOnDrawing([&](TObject*, TCanvas*, TRect, bool&) {
@@ -454,6 +455,98 @@ TEST_F(AxisDraw, AHandlerMayDestroyTheAxisWhileItPaints) {
   }
 }
 
+// ---------------------------------------------------------------- the grid's settings
+
+TEST(AxisGrid, SettersCorrectNegativesAndNotifyOnlyChanges) {
+  TVXChartAxis Axis;
+  TVXAxisGrid& G = Axis.Grid();
+  EXPECT_EQ(G.DrawOptions().ToBits(), 5u);
+  EXPECT_EQ(G.GridPen().Style(), psDot);
+  EXPECT_EQ(G.MinorGridPen().Color(), clInactiveBorder);
+  EXPECT_EQ(G.TicksPen().Color(), clGray);
+  int Changes = 0;
+  Axis.SetOnChange([&](TObject*) { ++Changes; });
+  const struct {
+    const char* Name;
+    void (TVXAxisGrid::*Set)(int);
+    int (TVXAxisGrid::*Get)() const;
+    int Initial;
+  } Cases[] = {
+      {"MinorTickCount", &TVXAxisGrid::SetMinorTickCount, &TVXAxisGrid::MinorTickCount, 3},
+      {"TickLength", &TVXAxisGrid::SetTickLength, &TVXAxisGrid::TickLength, 4},
+      {"MinorTickLength", &TVXAxisGrid::SetMinorTickLength, &TVXAxisGrid::MinorTickLength, 2},
+      {"InnerLength", &TVXAxisGrid::SetInnerLength, &TVXAxisGrid::InnerLength, 0},
+  };
+  for (const auto& C : Cases) {
+    EXPECT_EQ((G.*C.Get)(), C.Initial) << C.Name;
+    Changes = 0;
+    (G.*C.Set)(C.Initial); // unchanged: silent
+    EXPECT_EQ(Changes, 0) << C.Name;
+    (G.*C.Set)(-7);
+    EXPECT_EQ((G.*C.Get)(), 0) << C.Name;
+    EXPECT_EQ(Changes, C.Initial == 0 ? 0 : 1) << C.Name;
+    (G.*C.Set)(9);
+    EXPECT_EQ((G.*C.Get)(), 9) << C.Name;
+  }
+  Changes = 0;
+  G.TicksPen().SetColor(clRed); // an owned pen's change reaches the axis's owner
+  EXPECT_EQ(Changes, 1);
+  // Visible and axShowGrid follow each other both ways, one notification each.
+  Changes = 0;
+  G.SetVisible(false);
+  EXPECT_FALSE(Axis.Options().Contains(axShowGrid));
+  EXPECT_EQ(Changes, 1);
+  Axis.SetOptions(Axis.Options() + axShowGrid);
+  EXPECT_TRUE(G.Visible());
+  EXPECT_EQ(Changes, 2);
+
+  // Assign copies the settings and pens, then Visible, with one notification.
+  TVXAxisGrid Source;
+  Source.SetMinorTickCount(1);
+  Source.SetDrawOptions({goDrawMinorGrid});
+  Source.SetInnerLength(6);
+  Source.GridPen().SetWidth(2);
+  Source.SetVisible(false);
+  Changes = 0;
+  Axis.SetGrid(Source);
+  EXPECT_EQ(G.MinorTickCount(), 1);
+  EXPECT_EQ(G.DrawOptions(), TAxisDrawGridOptions{goDrawMinorGrid});
+  EXPECT_EQ(G.InnerLength(), 6);
+  EXPECT_EQ(G.TickLength(), 4);
+  EXPECT_EQ(G.GridPen().Width(), 2);
+  EXPECT_EQ(G.TicksPen().Color(), clGray);
+  EXPECT_FALSE(Axis.Options().Contains(axShowGrid)); // the copied Visible, too
+  EXPECT_EQ(Changes, 1);
+}
+
+TEST(AxisGrid, WhichTicksAGridHas) {
+  const struct {
+    bool Visible;
+    int Length, Inner, MinorLength, MinorCount;
+    TAxisDrawGridOptions Options;
+    bool Major, Minor;
+  } Cases[] = {
+      {true, 4, 0, 2, 3, {goDrawMajorGrid, goDrawTickMarks}, true, true},
+      {false, 4, 0, 2, 3, {goDrawTickMarks}, false, false},
+      {true, 4, 0, 2, 3, {goDrawMajorGrid, goDrawMinorGrid}, false, false},
+      {true, 0, 3, 2, 3, {goDrawTickMarks}, true, true},
+      {true, 0, 0, 2, 3, {goDrawTickMarks}, false, true},
+      {true, 4, 0, 0, 3, {goDrawTickMarks}, true, false},
+      {true, 4, 0, 2, 0, {goDrawTickMarks}, true, false},
+  };
+  for (const auto& C : Cases) {
+    TVXAxisGrid G;
+    G.SetVisible(C.Visible);
+    G.SetTickLength(C.Length);
+    G.SetInnerLength(C.Inner);
+    G.SetMinorTickLength(C.MinorLength);
+    G.SetMinorTickCount(C.MinorCount);
+    G.SetDrawOptions(C.Options);
+    EXPECT_EQ(G.HasMajorTicks(), C.Major) << &C - Cases;
+    EXPECT_EQ(G.HasMinorTicks(), C.Minor) << &C - Cases;
+  }
+}
+
 // ---------------------------------------------------------------- bad input
 
 TEST_F(AxisDraw, ExtremeInputsEndAndStayInBounds) {
@@ -463,49 +556,58 @@ TEST_F(AxisDraw, ExtremeInputsEndAndStayInBounds) {
     const char* Name;
     std::function<void(TAxisScene&)> Set;
   } Cases[] = {
-      {"values near 1e18, step 50", [](TAxisScene& F) {
+      {"values near 1e18, step 50",
+       [](TAxisScene& F) {
          F.Range(1e18, 1e18 + 1e6);
          F.Axis.SetLabelIncrement(50);
          F.Axis.SetSnapGrid(false);
        }},
       {"increment 1e-9", [](TAxisScene& F) { F.Axis.SetLabelIncrement(1e-9); }},
-      {"a billion minor ticks", [](TAxisScene& F) {
+      {"a billion minor ticks",
+       [](TAxisScene& F) {
          F.Axis.Grid().SetMinorTickCount(1000000000);
          F.Axis.Grid().SetDrawOptions({goDrawMinorGrid, goDrawTickMarks});
        }},
-      {"deep zoom without snapping", [](TAxisScene& F) {
+      {"deep zoom without snapping",
+       [](TAxisScene& F) {
          F.Range(0, 1e15);
          F.Axis.SetSnapGrid(false);
          F.Axis.SetZoomMinimum(3);
          F.Axis.SetZoomMaximum(7);
        }},
-      {"NaN window end", [NaN](TAxisScene& F) {
+      {"NaN window end",
+       [NaN](TAxisScene& F) {
          F.Range(0, 10);
          F.Axis.SetZoomMaximum(NaN);
        }},
       {"infinite range", [Inf](TAxisScene& F) { F.Range(-Inf, Inf); }},
-      {"lengths at INT_MAX", [](TAxisScene& F) {
+      {"lengths at INT_MAX",
+       [](TAxisScene& F) {
          F.Axis.Grid().SetTickLength(INT_MAX);
          F.Axis.Grid().SetInnerLength(INT_MAX);
          F.Axis.Grid().SetMinorTickLength(INT_MAX);
          F.Axis.SetTitleMargin(INT_MAX);
          F.Axis.SetInwardPosition(INT_MAX);
        }},
-      {"negative lengths", [](TAxisScene& F) {
+      {"negative lengths",
+       [](TAxisScene& F) {
          F.Axis.SetTitleMargin(INT_MIN);
          F.Axis.SetInwardPosition(INT_MIN);
        }},
       {"font height 0", [](TAxisScene& F) { F.Axis.Labels().Font().SetHeight(0); }},
-      {"font height -INT_MAX", [](TAxisScene& F) {
+      {"font height -INT_MAX",
+       [](TAxisScene& F) {
          F.Axis.Labels().Font().SetHeight(-INT_MAX);
          F.Axis.Title().Font().SetHeight(-INT_MAX);
        }},
-      {"long texts", [](TAxisScene& F) {
+      {"long texts",
+       [](TAxisScene& F) {
          F.Axis.Title().SetText(std::string(64 * 1024, 'x'));
          F.Axis.SetFormat(std::string(8 * 1024, '0'));
        }},
       {"turned labels, tiny rectangle", [](TAxisScene& F) { F.Axis.Labels().SetAngle(45); }},
-      {"inverted logarithm", [](TAxisScene& F) {
+      {"inverted logarithm",
+       [](TAxisScene& F) {
          F.Range(-5, 1e9);
          F.Axis.SetOptions(F.Axis.Options() + axLogarithmic + axInverted);
        }},
@@ -520,10 +622,12 @@ TEST_F(AxisDraw, ExtremeInputsEndAndStayInBounds) {
         F.Place(L);
         C.Set(F);
         F.Paint(R);
-        // A few ticks per pixel at most, and never more than the pass's cap.
-        EXPECT_LE(F.Canvas.Commands().size(), 6u * 100000u) << C.Name;
-        if (R == Rects[0] && std::string(C.Name) == "increment 1e-9")
+        // A few ticks per pixel at most, and never more than the pass's cap (a label, a
+        // grid line and a tick each).
+        EXPECT_LE(F.Canvas.Commands().size(), 5u * 20000u) << C.Name;
+        if (R == Rects[0] && std::string(C.Name) == "increment 1e-9") {
           EXPECT_LE(F.Canvas.Count(copLine), 5u * 4u * 401u) << C.Name;
+        }
       }
 }
 

@@ -37,9 +37,9 @@ TEST(AxisStream, ANewAxisWritesItsStoredProperties) {
   TAxisHost Host;
   const std::string Text = Compact(WriteComponent(Host));
   const std::string Left = Text.substr(Text.find("\"LeftAxis\""));
-  // Always written: Format, DateTimeFormat, the sub-objects (the grid's pens whole), LabelIncrement,
-  // LogarithmicType, the bounds, MinStepIncrement, Options, the brush and pen whole,
-  // Visible. Written only when changed: LabelStyle, LogBase, the positions,
+  // Always written: Format, DateTimeFormat, the sub-objects (the grid's pens whole),
+  // LabelIncrement, LogarithmicType, the bounds, MinStepIncrement, Options, the brush and pen
+  // whole, Visible. Written only when changed: LabelStyle, LogBase, the positions,
   // MinSeparationPct, SnapGrid, TitleMargin.
   for (const char* Piece :
        {R"("Format":"#,##0.###","DateTimeFormat":"","Grid":{)"

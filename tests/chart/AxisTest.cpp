@@ -109,7 +109,7 @@ TEST_F(TAxisFixture, SettersCorrectAndNotifyOnlyRealChanges) {
        },
        [&] { return Axis.NeedsRangeUpdate() && Axis.Grid().Visible(); }, 1},
       {"hiding the grid takes axShowGrid out", [&] { Axis.Grid().SetVisible(false); },
-       [&] { return !Axis.Options().Contains(axShowGrid); }, 2},
+       [&] { return !Axis.Options().Contains(axShowGrid); }, 1},
       {"showing the title puts axShowTitle in", [&] { Axis.Title().SetVisible(true); },
        [&] { return Axis.Options().Contains(axShowTitle); }, 1},
       {"showing the labels puts axShowLabels in", [&] { Axis.Labels().SetVisible(true); },
