@@ -8,6 +8,7 @@
 #include "chart/ChartValues.h"
 #include "platform/core/Canvas.h"
 #include "tests/support/AxisLayout.h"
+#include "tests/support/XYChart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,19 +57,6 @@ void BM_FourAxesLayout(benchmark::State& State) {
 }
 BENCHMARK(BM_FourAxesLayout)->Unit(benchmark::kMicrosecond);
 
-class TXYValues : public TVXChartValues {
-public:
-  explicit TXYValues(TPersistent* AOwner) : TVXChartValues(AOwner) { SetDimensionCount(2); }
-};
-class TXYChart : public TVXChart {
-  VX_CLASS_NAME(TXYChart)
-public:
-  using TVXChart::TVXChart;
-  std::unique_ptr<TVXChartValues> CreateValues() override {
-    return std::make_unique<TXYValues>(this);
-  }
-};
-
 // Args: the value count, and 2 for sorted two-dimensional values or 1 for one-dimensional
 // ones (their index is the number along the axis).
 void BM_CaptionLabels(benchmark::State& State) {
@@ -76,7 +64,7 @@ void BM_CaptionLabels(benchmark::State& State) {
   const bool XY = State.range(1) == 2;
   std::unique_ptr<TVXChart> Chart;
   if (XY)
-    Chart = CreateUnique<TXYChart>();
+    Chart = CreateUnique<test::TXYChart>();
   else
     Chart = CreateUnique<TVXChart>();
   TVXChartValues& V = Chart->Values();

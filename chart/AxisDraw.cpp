@@ -5,13 +5,13 @@
 // lengths and margins up to INT_MAX and rectangles at the int limits overflow nothing.
 
 #include "chart/Axis.h"
+#include "graphics/Geometry.h"
 
 #include "chart/Chart.h"
 #include "chart/ChartValues.h"
 #include "graphics/Text.h"
 #include "platform/core/Canvas.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -19,10 +19,6 @@
 namespace vx {
 
 namespace {
-
-int ClampInt(std::int64_t V) {
-  return V < INT_MIN ? INT_MIN : V > INT_MAX ? INT_MAX : static_cast<int>(V);
-}
 
 // A label's rectangle, 64 bits wide: anchors near the int limits plus text extents.
 struct TBox {
@@ -130,8 +126,8 @@ void TVXChartAxis::Render(TCanvas& Canvas, const TRect& Rect) {
     if (!Alive) return;
   }
   FStepCurrent = false;
-  FUsedHeight = ClampInt(std::int64_t{Rect.Bottom} - Rect.Top);
-  FUsedWidth = ClampInt(std::int64_t{Rect.Right} - Rect.Left);
+  FUsedHeight = ClampToInt(std::int64_t{Rect.Bottom} - Rect.Top);
+  FUsedWidth = ClampToInt(std::int64_t{Rect.Right} - Rect.Left);
 
   TRect R = Rect;
   if (FInwardPosition != 0) {
@@ -140,16 +136,16 @@ void TVXChartAxis::Render(TCanvas& Canvas, const TRect& Rect) {
     const std::int64_t H = std::int64_t{R.Bottom} - R.Top;
     switch (FLocation) {
     case caLeft:
-      R.Left = ClampInt(R.Left + W * FInwardPosition / 100);
+      R.Left = ClampToInt(R.Left + W * FInwardPosition / 100);
       break;
     case caRight:
-      R.Right = ClampInt(R.Right - W * FInwardPosition / 100);
+      R.Right = ClampToInt(R.Right - W * FInwardPosition / 100);
       break;
     case caBottom:
-      R.Bottom = ClampInt(R.Bottom - H * FInwardPosition / 100);
+      R.Bottom = ClampToInt(R.Bottom - H * FInwardPosition / 100);
       break;
     case caTop:
-      R.Top = ClampInt(R.Top + H * FInwardPosition / 100);
+      R.Top = ClampToInt(R.Top + H * FInwardPosition / 100);
       break;
     }
   }
@@ -174,8 +170,8 @@ void TVXChartAxis::Render(TCanvas& Canvas, const TRect& Rect) {
     if (!Alive) return;
   }
   if (!FPainting) {
-    FUsedHeight = ClampInt(std::int64_t{FUsedHeight} - (std::int64_t{R.Bottom} - R.Top));
-    FUsedWidth = ClampInt(std::int64_t{FUsedWidth} - (std::int64_t{R.Right} - R.Left));
+    FUsedHeight = ClampToInt(std::int64_t{FUsedHeight} - (std::int64_t{R.Bottom} - R.Top));
+    FUsedWidth = ClampToInt(std::int64_t{FUsedWidth} - (std::int64_t{R.Right} - R.Left));
   }
 }
 
@@ -194,30 +190,30 @@ TRect TVXChartAxis::DrawTitle(TCanvas& Canvas, const TRect& Rect) {
   const TAlignment Alignment = FTitle->Alignment();
   switch (FLocation) {
   case caLeft:
-    R.Left = ClampInt(Rect.Left + Cx + M);
-    T.Right = ClampInt(Rect.Left + Cx);
+    R.Left = ClampToInt(Rect.Left + Cx + M);
+    T.Right = ClampToInt(Rect.Left + Cx);
     // Shortened to the text along the axis: left-justified keeps the lower end, where a
     // text turned by 90 degrees begins.
     if (Alignment == taLeftJustify)
-      T.Top = ClampInt(T.Bottom - Cy);
+      T.Top = ClampToInt(T.Bottom - Cy);
     else if (Alignment == taRightJustify)
-      T.Bottom = ClampInt(T.Top + Cy);
+      T.Bottom = ClampToInt(T.Top + Cy);
     break;
   case caRight:
-    R.Right = ClampInt(Rect.Right - Cx - M);
-    T.Left = ClampInt(Rect.Right - Cx);
+    R.Right = ClampToInt(Rect.Right - Cx - M);
+    T.Left = ClampToInt(Rect.Right - Cx);
     if (Alignment == taLeftJustify)
-      T.Bottom = ClampInt(T.Top + Cy);
+      T.Bottom = ClampToInt(T.Top + Cy);
     else if (Alignment == taRightJustify)
-      T.Top = ClampInt(T.Bottom - Cy);
+      T.Top = ClampToInt(T.Bottom - Cy);
     break;
   case caBottom:
-    R.Bottom = ClampInt(Rect.Bottom - Cy - 2 * M);
-    T.Top = ClampInt(Rect.Bottom - Cy - M);
+    R.Bottom = ClampToInt(Rect.Bottom - Cy - 2 * M);
+    T.Top = ClampToInt(Rect.Bottom - Cy - M);
     break;
   case caTop:
-    R.Top = ClampInt(Rect.Top + Cy + M);
-    T.Bottom = ClampInt(Rect.Top + Cy);
+    R.Top = ClampToInt(Rect.Top + Cy + M);
+    T.Bottom = ClampToInt(Rect.Top + Cy);
     break;
   }
   if (FPainting) FTitle->Paint(Canvas, T);
@@ -297,25 +293,25 @@ TRect TVXChartAxis::DrawLabels(TCanvas& Canvas, const TRect& Rect) {
     Last = Box;
     // The text starts at the corner the same rule gives without the extent across the axis.
     const TBox Corner = AlignedBox(Alignment, X, Y, Horizontal ? Cx : 0, Horizontal ? 0 : Cy);
-    Canvas.TextOut(ClampInt(Corner.Left + Offset.X), ClampInt(Corner.Top + Offset.Y), Text);
+    Canvas.TextOut(ClampToInt(Corner.Left + Offset.X), ClampToInt(Corner.Top + Offset.Y), Text);
   }
-  FMaxLabelWidth = ClampInt(MaxW);
-  FMaxLabelHeight = ClampInt(MaxH);
+  FMaxLabelWidth = ClampToInt(MaxW);
+  FMaxLabelHeight = ClampToInt(MaxH);
 
   TRect R = Rect;
   const std::int64_t Band = Turned ? MaxH : LineHeight;
   switch (FLocation) {
   case caLeft:
-    R.Left = ClampInt(R.Left + MaxW);
+    R.Left = ClampToInt(R.Left + MaxW);
     break;
   case caRight:
-    R.Right = ClampInt(R.Right - MaxW - 1); // one pixel more than the widest label
+    R.Right = ClampToInt(R.Right - MaxW - 1); // one pixel more than the widest label
     break;
   case caBottom:
-    R.Bottom = ClampInt(R.Bottom - Band);
+    R.Bottom = ClampToInt(R.Bottom - Band);
     break;
   case caTop:
-    R.Top = ClampInt(R.Top + Band);
+    R.Top = ClampToInt(R.Top + Band);
     break;
   }
   return R;
@@ -332,22 +328,22 @@ TRect TVXChartAxis::DrawLine(TCanvas& Canvas, const TRect& Rect) {
   TPoint To;
   switch (FLocation) {
   case caLeft:
-    R.Left = ClampInt(std::int64_t{R.Left} + T);
+    R.Left = ClampToInt(std::int64_t{R.Left} + T);
     From = {R.Left, R.Top};
     To = {R.Left, R.Bottom};
     break;
   case caRight:
-    R.Right = ClampInt(std::int64_t{R.Right} - T);
+    R.Right = ClampToInt(std::int64_t{R.Right} - T);
     From = {R.Right, R.Top};
     To = {R.Right, R.Bottom};
     break;
   case caBottom:
-    R.Bottom = ClampInt(std::int64_t{R.Bottom} - T);
+    R.Bottom = ClampToInt(std::int64_t{R.Bottom} - T);
     From = {R.Left, R.Bottom};
     To = {R.Right, R.Bottom};
     break;
   case caTop:
-    R.Top = ClampInt(std::int64_t{R.Top} + T);
+    R.Top = ClampToInt(std::int64_t{R.Top} + T);
     From = {R.Left, R.Top};
     To = {R.Right, R.Top};
     break;

@@ -4,12 +4,12 @@
 
 #include "chart/Axis.h"
 #include "chart/AxisScale.h"
+#include "graphics/Geometry.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Property.h"
 #include "platform/core/Published.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -99,10 +99,6 @@ void TVXAxisGrid::VisibleChanged() {
 
 namespace {
 
-int ClampInt(std::int64_t V) {
-  return V < INT_MIN ? INT_MIN : V > INT_MAX ? INT_MAX : static_cast<int>(V);
-}
-
 // Draws the segments of one pass, selecting each pen only when it changes.
 class TGridPainter {
 public:
@@ -191,13 +187,13 @@ private:
       FCanvas.Pen().Assign(&Pen);
       FPen = &Pen;
     }
-    const int Along = ClampInt(P);
+    const int Along = ClampToInt(P);
     if (FVertical) {
-      FCanvas.MoveTo(ClampInt(A), Along);
-      FCanvas.LineTo(ClampInt(B), Along);
+      FCanvas.MoveTo(ClampToInt(A), Along);
+      FCanvas.LineTo(ClampToInt(B), Along);
     } else {
-      FCanvas.MoveTo(Along, ClampInt(A));
-      FCanvas.LineTo(Along, ClampInt(B));
+      FCanvas.MoveTo(Along, ClampToInt(A));
+      FCanvas.LineTo(Along, ClampToInt(B));
     }
   }
 

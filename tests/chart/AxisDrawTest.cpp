@@ -8,6 +8,7 @@
 #include "chart/Axis.h"
 #include "graphics/Text.h"
 #include "platform/core/RecordingCanvas.h"
+#include "tests/support/XYChart.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +23,6 @@
 
 namespace vx::test {
 namespace {
-
-// A chart of two-dimensional values (X along dimension 0).
-class TXYValues : public TVXChartValues {
-public:
-  explicit TXYValues(TPersistent* AOwner) : TVXChartValues(AOwner) { SetDimensionCount(2); }
-};
-class TXYChart : public TProbeChart {
-  VX_CLASS_NAME(TXYChart)
-public:
-  using TProbeChart::TProbeChart;
-  std::unique_ptr<TVXChartValues> CreateValues() override {
-    return std::make_unique<TXYValues>(this);
-  }
-};
 
 // A free axis with one bound chart, a fixed range and the recording canvas.
 struct TAxisScene {
