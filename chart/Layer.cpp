@@ -170,7 +170,10 @@ void TVXChartLayer::DrawZoomed(TCanvas& Canvas, const TRect& R, TBitmap& Picture
 }
 
 VX_PUBLISHED(TVXChartLayer, TVXChartGraphic) {
-  P.Object("Brush", [](const TVXChartLayer& L) -> const TBrush& { return L.Brush(); });
+  // Whole: a panel's layers take the panel's colour, unlike a new brush.
+  P.Object("Brush", [](const TVXChartLayer& L) -> const TBrush& {
+     return L.Brush();
+   }).WithDefaults();
   P.Object("Image", [](const TVXChartLayer& L) -> const TPicture& { return L.Image(); });
   P.Enum("ImageMode", &TVXChartLayer::ImageMode, &TVXChartLayer::SetImageMode);
   P.Object("Pen", [](const TVXChartLayer& L) -> const TPen& { return L.Pen(); });
