@@ -191,7 +191,7 @@ public:
   std::vector<TRect> Painted;
   std::vector<std::optional<TRect>> Clips;
   bool Hit = false;
-  int Selections = 0;
+  std::vector<std::pair<TRect, int>> Selections;
 
   void Draw(TCanvas& Canvas, const TRect& Rect) override {
     TVXChart::Draw(Canvas, Rect);
@@ -202,7 +202,7 @@ public:
   }
   bool HasValueInRect(const TRect&) override { return Hit; }
   void SelectValues(const TRect& Rect, int Mode) override {
-    ++Selections;
+    Selections.emplace_back(Rect, Mode);
     TVXChart::SelectValues(Rect, Mode);
   }
 };
