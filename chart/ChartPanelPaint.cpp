@@ -27,6 +27,15 @@ TRect Shrink(const TRect& R, std::int64_t L, std::int64_t T, std::int64_t Rt, st
           ClampToInt(std::int64_t{R.Right} - Rt), ClampToInt(std::int64_t{R.Bottom} - B)};
 }
 
+// No canvas shows more than +-2^30 pixels (the null canvas's surface): the layout keeps
+// every rectangle within that range, so every width and height it hands on fits an int.
+constexpr int Reach = 0x3FFFFFFF;
+
+TRect Limited(const TRect& R) {
+  const auto L = [](int V) { return V < -Reach ? -Reach : V > Reach ? Reach : V; };
+  return {L(R.Left), L(R.Top), L(R.Right), L(R.Bottom)};
+}
+
 bool HasArea(const TRect& R) {
   return R.Right > R.Left && R.Bottom > R.Top;
 }
@@ -116,10 +125,11 @@ void TVXCustomChartPanel::DoDraw(TCanvas& Canvas, const TRect& Rect) {
 // read before a call out is trusted afterwards except the rectangles computed here.
 void TVXCustomChartPanel::DrawPanel(TCanvas& Canvas, const TRect& Rect) {
   TLifeGuard Alive(LifeWatch());
-  const TRect R = Rect;
+  const TRect R = Limited(Rect);
 
   // 1. The full area: margins, then the border the control paints inside its bounds.
-  TRect Full = Shrink(R, FMargins->Left(), FMargins->Top(), FMargins->Right(), FMargins->Bottom());
+  TRect Full = Limited(
+      Shrink(R, FMargins->Left(), FMargins->Top(), FMargins->Right(), FMargins->Bottom()));
   const std::int64_t Inset = std::int64_t{BorderStyle() != bsNone ? 1 : 0} +
                              std::int64_t{BevelOuter() != bvNone ? BevelWidth() : 0} +
                              BorderWidth() +
@@ -139,12 +149,12 @@ void TVXCustomChartPanel::DrawPanel(TCanvas& Canvas, const TRect& Rect) {
 
   // 3., 4. Header and footer bands, from the rectangle's own left (and top) edge.
   if (FHeader->Visible()) {
-    C.Top = ClampToInt(std::int64_t{C.Top} + FHeader->Height());
+    C.Top = Limited({0, ClampToInt(std::int64_t{C.Top} + FHeader->Height()), 0, 0}).Top;
     FHeader->Paint(Canvas, {R.Left, R.Top, C.Right, C.Top});
     if (!Alive) return;
   }
   if (FFooter->Visible()) {
-    C.Bottom = ClampToInt(std::int64_t{C.Bottom} - FFooter->Height());
+    C.Bottom = Limited({0, 0, 0, ClampToInt(std::int64_t{C.Bottom} - FFooter->Height())}).Bottom;
     FFooter->Paint(Canvas, {R.Left, C.Bottom, Full.Right, Full.Bottom});
     if (!Alive) return;
   }

@@ -68,10 +68,15 @@ void TVXChartLayer::Assign(const TPersistent* Source) {
 
 void TVXChartLayer::PaintWithAxes(TCanvas& Canvas, const TRect& Rect, TVXChartAxis* VertAxis,
                                   TVXChartAxis* HorizAxis) {
+  // Also when an exception passes; not when a drawing handler destroyed the layer (with
+  // its panel).
   struct TAxesGuard {
     TVXChartLayer& L;
-    ~TAxesGuard() { L.FPaintVertAxis = L.FPaintHorizAxis = nullptr; }
-  } Guard{*this};
+    TLifeGuard Alive;
+    ~TAxesGuard() {
+      if (Alive) L.FPaintVertAxis = L.FPaintHorizAxis = nullptr;
+    }
+  } Guard{*this, TLifeGuard(LifeWatch())};
   FPaintVertAxis = VertAxis;
   FPaintHorizAxis = HorizAxis;
   TVXChartGraphic::PaintWithAxes(Canvas, Rect, VertAxis, HorizAxis);
