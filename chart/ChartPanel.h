@@ -28,8 +28,10 @@
 #include "platform/core/Color.h"
 #include "platform/core/Control.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vx {
 
