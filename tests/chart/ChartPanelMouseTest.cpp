@@ -185,6 +185,22 @@ TEST_F(PanelMouse, SelectionAsksEveryVisibleBoundChartWithTheNormalisedRectangle
   EXPECT_FALSE(Panel.BottomAxis()->IsZoomed());
 }
 
+// Ctrl and a left drag over two selected values and an unselected one, with a fourth value
+// outside: the values inside toggle, the one outside becomes unselected.
+TEST_F(PanelMouse, SelectionTogglesTheValuesInsideAndUnselectsTheOthers) {
+  for (double V : {50, 100, 150, 300})
+    Chart->Values().AddValues({V});
+  Chart->Values().Items(0)->SetSelected(true);
+  Chart->Values().Items(1)->SetSelected(true);
+  Chart->Values().Items(3)->SetSelected(true);
+  Panel.SetUserActions({cuaSelection});
+  Drag(CtrlLeft, {54, 100}, {174, 200}); // x 40 .. 160
+  std::vector<bool> Selected;
+  for (int I = 0; I < Chart->Values().Count(); ++I)
+    Selected.push_back(Chart->Values().Items(I)->Selected());
+  EXPECT_THAT(Selected, ElementsAre(false, false, true, false));
+}
+
 TEST_F(PanelMouse, APressDuringAGestureOrAMoveWithoutItsButtonEndsIt) {
   Panel.MouseDown(mbLeft, Left, 114, 61);
   Panel.MouseMove(Left, 214, 161);
