@@ -297,7 +297,9 @@ void TVXCustomChart::VisibleChanged() {
   if (Alive) AxesDataChanged();
 }
 
-void TVXCustomChart::ParentSelectionColorChanged() {}
+void TVXCustomChart::ParentSelectionColorChanged() {
+  if (FParentSelectionColor && FParent) FSelectionColor = FParent->SelectionColor();
+}
 
 // ---------------------------------------------------------------- setters
 

@@ -215,7 +215,8 @@ public:
   virtual void CreatePreviewValues();
   /// The dimension the values are measured along: 1 here.
   virtual int GetValueDimension() const;
-  /// Called by the panel when its SelectionColor changed; nothing here.
+  /// Called by the panel when its SelectionColor changed: with ParentSelectionColor the
+  /// chart takes the new colour over (the panel repaints).
   virtual void ParentSelectionColorChanged();
 
   /// From another chart: caption, cursor, exemptions, ParentFont, Visible, brush, options,

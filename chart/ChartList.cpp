@@ -1,6 +1,7 @@
 #include "chart/ChartList.h"
 
 #include "chart/Chart.h"
+#include "chart/ChartPanel.h"
 #include "platform/core/LifeGuard.h"
 
 namespace vx {
@@ -12,18 +13,38 @@ TVXCustomChart* TVXChartList::Items(int Index) const {
 }
 
 // The hook runs last, after the list's own work: it reaches application handlers, which
-// may destroy the axis and this list with it.
+// may destroy the axis or the panel and this list with it.
+
+int TVXChartList::Add(TVXCustomChart* Chart) {
+  if (!Chart) return -1;
+  if (!FPanel || Chart->Parent() == FPanel) return AddUnique(Chart);
+  // Attaching goes through the chart, which joins this list through AddUnique; a handler
+  // reached from it may destroy the chart or the panel (and this list).
+  TVXCustomChartPanel* Panel = FPanel;
+  TLifeGuard PanelAlive(Panel->LifeWatch());
+  TLifeGuard Alive(Chart->LifeWatch());
+  Chart->SetParent(Panel);
+  if (!PanelAlive || !Alive || Chart->Parent() != Panel) return -1;
+  return IndexOf(Chart);
+}
 
 int TVXChartList::AddUnique(TVXCustomChart* Chart) {
   int Index = IndexOf(Chart);
   if (Index >= 0) return Index;
-  Index = Add(Chart);
+  Index = TComponentList::Add(Chart);
   FChanged = true;
   NotifyChanged();
   return Index;
 }
 
 int TVXChartList::Remove(TVXCustomChart* Chart) {
+  if (FPanel && Chart && Chart->Parent() == FPanel) {
+    // Detaching goes through the chart, which leaves this list through this function
+    // again (with its Parent already cleared).
+    const int Index = IndexOf(Chart);
+    Chart->SetParent(nullptr);
+    return Index;
+  }
   const int Index = TComponentList::Remove(Chart);
   NotifyChanged();
   return Index;

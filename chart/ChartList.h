@@ -2,8 +2,10 @@
 // TVXChartList: the charts attached to a panel or bound to an axis, in attachment order.
 // The list never owns its charts; a chart destroyed elsewhere drops out of it at once.
 //
-// This holds what the chart base relies on (adding once, removing, the visible-chart
-// queries); the panel adds its own bookkeeping on top.
+// A panel's list attaches and detaches: Add sets the chart's Parent to the panel, Remove
+// sets it to nullptr (the chart's SetParent keeps the list and the axes in step).
+// VisibleCount and FirstVisibleChart scan the list on every call: a chart's Assign copies
+// Visible without its setter, so counters kept alongside would drift.
 
 #include "platform/core/ComponentList.h"
 
@@ -24,9 +26,14 @@ public:
   /// The chart at Index; EListError outside 0..Count - 1.
   TVXCustomChart* Items(int Index) const;
   TVXCustomChart* operator[](int Index) const { return Items(Index); }
+  /// A panel's list: attaches Chart to the panel (its Parent becomes the panel, which adds
+  /// it once). An axis's list: AddUnique. Returns the chart's index, or -1 when a handler
+  /// reached from the attachment detached or destroyed it.
+  int Add(TVXCustomChart* Chart);
   /// Adds Chart unless it is in the list already; returns its index.
   int AddUnique(TVXCustomChart* Chart);
-  /// Removes Chart (never destroys it); returns its former index or -1.
+  /// A panel's list: detaches a chart attached to the panel (its Parent becomes nullptr).
+  /// Removes Chart from the list (never destroys it); returns its former index or -1.
   int Remove(TVXCustomChart* Chart);
   /// Number of charts whose Visible is true.
   int VisibleCount() const;
@@ -34,9 +41,9 @@ public:
   TVXCustomChart* FirstVisibleChart() const;
 
   /// Called after AddUnique added a chart or Remove removed one, when the list's work is
-  /// done (the handler may destroy the list); the axis hooks it. Charts unbind themselves
-  /// through Remove; a chart destroyed while still listed drops out without the hook (it
-  /// runs with the next change).
+  /// done (the handler may destroy the list); axes and the panel hook it. Charts unbind
+  /// themselves through Remove; a chart destroyed while still listed drops out without
+  /// the hook (it runs with the next change).
   void SetOnChange(std::function<void()> Handler) { FOnChange = std::move(Handler); }
 
 protected:

@@ -70,9 +70,13 @@ void TVXCustomChart::PaintWithAxes(TCanvas& Canvas, const TRect& Rect, TVXChartA
       ++C.FUpdateCount;
     }
     ~TRestore() {
+      // Unbinding shows or hides axes, which reaches the panel's handlers: each step may
+      // destroy the chart.
       if (!Alive) return;
       Chart.SetVertAxisObject(VertAlive ? Vert : nullptr);
+      if (!Alive) return;
       Chart.SetHorizAxisObject(HorizAlive ? Horiz : nullptr);
+      if (!Alive) return;
       Chart.FOnChange = std::move(OnChange);
       --Chart.FUpdateCount;
     }

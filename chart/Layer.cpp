@@ -68,10 +68,15 @@ void TVXChartLayer::Assign(const TPersistent* Source) {
 
 void TVXChartLayer::PaintWithAxes(TCanvas& Canvas, const TRect& Rect, TVXChartAxis* VertAxis,
                                   TVXChartAxis* HorizAxis) {
+  // Also when an exception passes; not when a drawing handler destroyed the layer (with
+  // its panel).
   struct TAxesGuard {
     TVXChartLayer& L;
-    ~TAxesGuard() { L.FPaintVertAxis = L.FPaintHorizAxis = nullptr; }
-  } Guard{*this};
+    TLifeGuard Alive;
+    ~TAxesGuard() {
+      if (Alive) L.FPaintVertAxis = L.FPaintHorizAxis = nullptr;
+    }
+  } Guard{*this, TLifeGuard(LifeWatch())};
   FPaintVertAxis = VertAxis;
   FPaintHorizAxis = HorizAxis;
   TVXChartGraphic::PaintWithAxes(Canvas, Rect, VertAxis, HorizAxis);
@@ -170,7 +175,10 @@ void TVXChartLayer::DrawZoomed(TCanvas& Canvas, const TRect& R, TBitmap& Picture
 }
 
 VX_PUBLISHED(TVXChartLayer, TVXChartGraphic) {
-  P.Object("Brush", [](const TVXChartLayer& L) -> const TBrush& { return L.Brush(); });
+  // Whole: a panel's layers take the panel's colour, unlike a new brush.
+  P.Object("Brush", [](const TVXChartLayer& L) -> const TBrush& {
+     return L.Brush();
+   }).WithDefaults();
   P.Object("Image", [](const TVXChartLayer& L) -> const TPicture& { return L.Image(); });
   P.Enum("ImageMode", &TVXChartLayer::ImageMode, &TVXChartLayer::SetImageMode);
   P.Object("Pen", [](const TVXChartLayer& L) -> const TPen& { return L.Pen(); });

@@ -1,22 +1,34 @@
 // The sample-picture program: draws a page of every canvas operation into a PNG file and
-// prints its path; with a display (and without --screenshot) it also shows the page in a
-// window, in a panel hosted by the Qt control host (drag with the mouse to see the focus
-// rectangle overlay).
+// prints its path; with a display (and without --screenshot) it also opens a window with
+// two tabs: a chart panel with a line chart in the chart widget (drag to zoom, drag
+// leftwards to unzoom, Alt+drag to pan, Escape cancels; "Save picture..." exports it), and
+// the canvas page in a panel hosted by the Qt control host (drag with the mouse to see the
+// focus rectangle overlay).
 //
 //   sample [--screenshot FILE] [--quit-after MILLISECONDS [--grab FILE]]
 //
 // --quit-after closes the window after that time (for automated runs); --grab then saves
 // what the window shows, as painted through the control host.
 
+#include "SampleChart.h"
 #include "SamplePage.h"
 
+#include "chart/Axis.h"
 #include "platform/core/Control.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtChartWidget.h"
 #include "platform/qt/QtControlHost.h"
 #include "platform/qt/QtExport.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -125,8 +137,43 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   if (!Window) return 0;
 
-  qt::TQtControlHost Host(std::make_unique<TSamplePanel>());
+  QTabWidget Host;
   Host.setWindowTitle("VXChart sample");
+
+  auto* ChartPage = new QWidget;
+  auto* ChartLayout = new QVBoxLayout(ChartPage);
+  auto* Chart = new qt::TQtChartWidget;
+  sample::FillSampleChart(*Chart->Panel());
+  ChartLayout->addWidget(Chart);
+  auto* Buttons = new QHBoxLayout;
+  auto* Unzoom = new QPushButton("Unzoom");
+  auto* Save = new QPushButton("Save picture...");
+  auto* Status = new QLabel;
+  Buttons->addWidget(Unzoom);
+  Buttons->addWidget(Save);
+  Buttons->addWidget(Status, 1);
+  ChartLayout->addLayout(Buttons);
+  QObject::connect(Unzoom, &QPushButton::clicked, [Chart] { Chart->Panel()->Unzoom(true, true); });
+  QObject::connect(Save, &QPushButton::clicked, [Chart, ChartPage] {
+    const QString File = QFileDialog::getSaveFileName(ChartPage, "Save picture", "chart.png",
+                                                      "Pictures (*.png *.svg *.pdf)");
+    if (File.isEmpty()) return;
+    try {
+      Chart->SaveAs(File.toStdString());
+    } catch (const std::exception& E) {
+      QMessageBox::warning(ChartPage, "Save picture", E.what());
+    }
+  });
+  const auto ShowWindow = [Chart, Status] {
+    const TVXChartAxis& X = *Chart->Panel()->BottomAxis();
+    Status->setText(QString("x %1 .. %2").arg(X.ZoomMinimum(), 0, 'f', 2).arg(X.ZoomMaximum(), 0, 'f', 2));
+  };
+  // After every picture: the automatic range is known only once the panel has laid out.
+  Chart->Panel()->SetOnDraw([ShowWindow](TObject*, TCanvas*, TRect) { ShowWindow(); });
+  ShowWindow();
+  Host.addTab(ChartPage, "Chart panel");
+  Host.addTab(new qt::TQtControlHost(std::make_unique<TSamplePanel>()), "Canvas page");
+  Host.resize(sample::PageWidth, sample::PageHeight);
   Host.show();
   int Result = 0;
   if (QuitAfter >= 0)

@@ -73,12 +73,16 @@ TCanvas& TCustomControl::Canvas() {
 }
 
 void TCustomControl::PaintTo(TCanvas& Canvas) {
-  // Canvas() is the painted canvas until Paint returns, also when it throws.
+  // Canvas() is the painted canvas until Paint returns, also when it throws, unless a
+  // handler reached from Paint destroyed the control.
   struct TRestore {
+    TLifeGuard Alive;
     TCanvas*& Slot;
     TCanvas* Old;
-    ~TRestore() { Slot = Old; }
-  } Restore{FPaintCanvas, FPaintCanvas};
+    ~TRestore() {
+      if (Alive) Slot = Old;
+    }
+  } Restore{TLifeGuard(LifeWatch()), FPaintCanvas, FPaintCanvas};
   FPaintCanvas = &Canvas;
   Paint(Canvas);
 }

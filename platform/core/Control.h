@@ -21,6 +21,8 @@ enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 
 /// Keys and mouse buttons held during a mouse event, and whether it is a double click.
 enum TShiftStateItem : std::uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+VX_ENUM_NAMES(TShiftStateItem, "ssShift", "ssAlt", "ssCtrl", "ssLeft", "ssRight", "ssMiddle",
+              "ssDouble")
 /// Bit values: [ssLeft] = 8, [ssAlt, ssLeft] = 10, [ssCtrl, ssLeft] = 12.
 using TShiftState = TSet<TShiftStateItem>;
 
@@ -55,7 +57,9 @@ constexpr TCursor crSizeAll = -22;
 constexpr TCursor crSize = crSizeAll;
 
 enum TBevelCut : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
+VX_ENUM_NAMES(TBevelCut, "bvNone", "bvLowered", "bvRaised", "bvSpace")
 enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
+VX_ENUM_NAMES(TBorderStyle, "bsNone", "bsSingle")
 
 /// The program-wide screen: its cursor overrides every control's cursor while it is not
 /// crDefault.

@@ -208,8 +208,13 @@ void TQtControlHost::paintEvent(QPaintEvent*) {
     Screen.fillRect(rect(), palette().window());
     return;
   }
-  if (FContent.size() != size()) {
-    FContent = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+  // Painted at the screen's pixel density: the control lays out in its own pixels and the
+  // painter scales, so text and lines stay sharp on dense screens.
+  const qreal Ratio = devicePixelRatioF();
+  const QSize Pixels = (QSizeF(size()) * Ratio).toSize();
+  if (FContent.size() != Pixels || FContent.devicePixelRatio() != Ratio) {
+    FContent = QImage(Pixels, QImage::Format_ARGB32_Premultiplied);
+    FContent.setDevicePixelRatio(Ratio);
     FContentValid = false;
   }
   if (!FContentValid) {

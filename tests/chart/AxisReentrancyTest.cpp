@@ -26,7 +26,7 @@ struct TScene {
   bool Fired = false;
 
   TScene() {
-    Panel = new TProbePanel(Form.get());
+    Panel = Create<TProbePanel>(Form.get());
     Panel->SetPlotRect(Rect(0, 0, 100, 100));
     Chart = Create<TProbeChart>(Form.get());
     Other = Create<TProbeChart>(Form.get());

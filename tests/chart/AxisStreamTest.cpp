@@ -34,7 +34,8 @@ std::string Compact(const std::string& S) {
 }
 
 TEST(AxisStream, ANewAxisWritesItsStoredProperties) {
-  TAxisHost Host;
+  auto HostOwned = CreateUnique<TAxisHost>();
+  auto& Host = *HostOwned;
   const std::string Text = Compact(WriteComponent(Host));
   const std::string Left = Text.substr(Text.find("\"LeftAxis\""));
   // Always written: Format, DateTimeFormat, the sub-objects (the grid's pens whole),
@@ -58,7 +59,8 @@ TEST(AxisStream, ANewAxisWritesItsStoredProperties) {
 }
 
 TEST(AxisStream, EveryPropertyChangedAndAZoomedWindowRoundTrip) {
-  TAxisHost Host;
+  auto HostOwned = CreateUnique<TAxisHost>();
+  auto& Host = *HostOwned;
   TVXChartAxis& A = *Host.LeftAxis();
   A.SetFormat("0.00");
   A.SetDateTimeFormat("yyyy");

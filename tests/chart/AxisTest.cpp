@@ -522,7 +522,8 @@ TEST_F(TStepFixture, TheAutomaticLabelStyleShowsCaptionsOfSortedCaptionedValues)
 // ---------------------------------------------------------------- construction, Assign
 
 TEST(Axis, APanelsAxesTakeThePanelsFontForTitleAndLabels) {
-  TProbePanel Panel;
+  auto PanelOwned = CreateUnique<TProbePanel>();
+  auto& Panel = *PanelOwned;
   Panel.Font().SetName("Arial");
   Panel.Font().SetSize(14);
   TVXChartAxis Axis(&Panel);

@@ -31,7 +31,7 @@ struct TScene {
   bool Fired = false;
 
   TScene() {
-    Panel = new TProbePanel(Form.get());
+    Panel = Create<TProbePanel>(Form.get());
     Panel->SetPlotRect(Rect(0, 0, 100, 100));
     Panel->BottomAxis()->SetMaximum(10);
     Panel->LeftAxis()->SetMaximum(10);

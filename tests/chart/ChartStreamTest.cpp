@@ -48,7 +48,7 @@ TEST(ChartStream, RoundTripKeepsSettingsAndValues) {
   SetValuePalettePosition(0);
   TChartForm Form;
   Form.SetName("Form1");
-  auto* Panel = new TProbePanel(&Form);
+  auto* Panel = Create<TProbePanel>(&Form);
   Panel->SetName("Panel1");
   auto* Chart = Create<TLoadProbeChart>(&Form);
   Chart->SetParent(Panel);

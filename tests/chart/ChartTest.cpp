@@ -145,7 +145,7 @@ TEST_F(ChartFixture, ChartDestroyedWhileAttachedDetachesItself) {
 TEST(Chart, PanelDestroyedDetachesChartsItDoesNotOwnAndDestroysThoseItOwns) {
   TComponent Form;
   auto* Kept = Create<TProbeChart>(&Form);
-  auto Panel = std::make_unique<TProbePanel>();
+  auto Panel = CreateUnique<TProbePanel>();
   Kept->SetParent(Panel.get());
   auto* Owned = Create<TProbeChart>(Panel.get());
   bool OwnedGone = false;
@@ -171,7 +171,7 @@ TEST(Chart, PanelDestroyedDetachesChartsItDoesNotOwnAndDestroysThoseItOwns) {
 
 TEST(Chart, ChartOwnedByAComponentIsDestroyedWithIt) {
   auto Form = std::make_unique<TComponent>();
-  auto Panel = std::make_unique<TProbePanel>();
+  auto Panel = CreateUnique<TProbePanel>();
   auto* Chart = Create<TProbeChart>(Form.get());
   Chart->SetParent(Panel.get());
   EXPECT_EQ(Form->ComponentCount(), 1);

@@ -47,7 +47,7 @@ public:
 class TProbePanel : public TVXCustomChartPanel {
   VX_CLASS_NAME(TProbePanel)
 public:
-  explicit TProbePanel(TComponent* AOwner = nullptr) : TVXCustomChartPanel(AOwner) {
+  TProbePanel(TCreateKey Key, TComponent* AOwner) : TVXCustomChartPanel(Key, AOwner) {
     SetOnChange([this](TObject*) { Log.push_back("panel change"); });
     SetOnChartChange([this](TObject*, TVXCustomChart*) { Log.push_back("panel chart change"); });
     SetOnChartValueChange(
@@ -82,7 +82,8 @@ class ChartFixture : public ::testing::Test {
 protected:
   void SetUp() override { SetValuePalettePosition(0); }
 
-  TProbePanel Panel;
+  std::unique_ptr<TProbePanel> OwnedPanel = CreateUnique<TProbePanel>();
+  TProbePanel& Panel = *OwnedPanel;
 };
 
 } // namespace vx::test

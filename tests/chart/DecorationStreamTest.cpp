@@ -50,8 +50,11 @@ TEST(DecorationStream, DefaultsWriteOnlyTheAlwaysStoredProperties) {
   // Visible is always stored, and so is the shadow's brush (it differs from a plain brush).
   EXPECT_NE(Text.find("\"Shadow\":{\"Brush\":{\"Color\":"), std::string::npos) << Text;
   EXPECT_NE(Text.find("\"Gradient\":{\"Visible\":true}"), std::string::npos) << Text;
-  // ImageMode has no declared default: always stored.
-  EXPECT_NE(Text.find("\"Layer\":{\"ImageMode\":\"imCenter\",\"Visible\":true}"), std::string::npos)
+  // ImageMode has no declared default: always stored; the layer's brush is written whole
+  // (a panel's layers take the panel's colour).
+  EXPECT_NE(Text.find("\"Layer\":{\"Brush\":{\"Color\":\"clWhite\",\"Style\":\"bsSolid\"},"
+                      "\"ImageMode\":\"imCenter\",\"Visible\":true}"),
+            std::string::npos)
       << Text;
   for (const char* Absent : {"Direction", "Size", "Coarseness", "StartColor", "EndColor",
                              "Transparent", "Zoomable", "Image\"", "Pen"})

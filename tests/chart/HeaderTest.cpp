@@ -31,7 +31,8 @@ void SetPicture(TVXChartHeader& H, int W, int Ht) {
 }
 
 TEST(ChartHeader, NewHeaderAndFooterFollowThePanelFontInAnotherColour) {
-  TVXCustomChartPanel Panel;
+  auto PanelOwned = CreateUnique<TVXCustomChartPanel>();
+  auto& Panel = *PanelOwned;
   Panel.Font().SetName("Tahoma");
   Panel.Font().SetStyle({fsItalic});
   TVXChartHeader Header(&Panel, true);
@@ -197,7 +198,8 @@ TEST(ChartHeader, FontSetterTurnsTheCopyToTheAngle) {
 }
 
 TEST(ChartHeader, AssignCopiesSettingsFontAndDeltas) {
-  TVXCustomChartPanel Panel;
+  auto PanelOwned = CreateUnique<TVXCustomChartPanel>();
+  auto& Panel = *PanelOwned;
   TVXChartHeader A(&Panel, true);
   A.SetText("Quarter");
   A.SetAlignment(taLeftJustify);

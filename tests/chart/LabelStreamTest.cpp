@@ -23,8 +23,8 @@ namespace {
 class TLabelHost : public TVXCustomChartPanel {
   VX_CLASS_NAME(TLabelHost)
 public:
-  explicit TLabelHost(TComponent* Owner = nullptr)
-      : TVXCustomChartPanel(Owner), FHeader(std::make_unique<TVXChartHeader>(this, true)),
+  TLabelHost(TCreateKey Key, TComponent* Owner)
+      : TVXCustomChartPanel(Key, Owner), FHeader(std::make_unique<TVXChartHeader>(this, true)),
         FFooter(std::make_unique<TVXChartHeader>(this, false)) {
     FHeader->SetText("Chart");
     FFooter->SetText("Footer");
@@ -68,7 +68,8 @@ bool Has(const std::string& Text, const std::string& Piece) {
 }
 
 TEST(LabelStream, DefaultsWriteTheAlwaysStoredProperties) {
-  TLabelHost Host;
+  auto HostOwned = CreateUnique<TLabelHost>();
+  auto& Host = *HostOwned;
   const std::string Text = WriteComponent(Host);
   // Header and footer: text, the whole font with its deltas, the band settings, the whole
   // brush (clear, unlike a new brush).
@@ -92,7 +93,8 @@ TEST(LabelStream, DefaultsWriteTheAlwaysStoredProperties) {
 
 // Values equal to a new object's defaults that the owner set up otherwise come back.
 TEST(LabelStream, ValuesEqualToTheClassDefaultsRoundTrip) {
-  TLabelHost Host;
+  auto HostOwned = CreateUnique<TLabelHost>();
+  auto& Host = *HostOwned;
   Host.Header().Brush().SetStyle(bsSolid);      // a new brush's style; the header's is clear
   Host.Header().Brush().SetColor(clWhite);      // a new brush's colour
   Host.Footer().Font().SetColor(clWindowText);  // a new font's colour; the footer's is red
@@ -135,7 +137,8 @@ void RegisterToyBitmapFormat() {
 
 TEST(LabelStream, EveryPropertyChangedRoundTrips) {
   RegisterToyBitmapFormat();
-  TLabelHost Host;
+  auto HostOwned = CreateUnique<TLabelHost>();
+  auto& Host = *HostOwned;
   TVXChartHeader& H = Host.Header();
   H.SetAlignment(taLeftJustify);
   H.SetText("Sales \"2024\"\nby quarter");
@@ -249,7 +252,8 @@ TEST(LabelStream, EveryPropertyChangedRoundTrips) {
 }
 
 TEST(LabelStream, ReadingCorrectsLikeTheSetters) {
-  TLabelHost Host;
+  auto HostOwned = CreateUnique<TLabelHost>();
+  auto& Host = *HostOwned;
   ReadComponentInto(Host, R"({"Class": "TLabelHost",
       "Header": {"Angle": -2147483648, "Height": -50, "ImageOptions": ["ioCenter", "ioStretch"]},
       "Title": {"Angle": 450}})");

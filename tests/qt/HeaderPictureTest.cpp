@@ -78,7 +78,8 @@ QImage HeadersPicture() {
   TCanvas& C = *S.Canvas;
 
   // Bands: a panel's header and footer, made with the panel and following its font.
-  TVXCustomChartPanel Owner;
+  auto OwnerOwned = CreateUnique<TVXCustomChartPanel>();
+  auto& Owner = *OwnerOwned;
   for (int N = 0; N < 3; ++N) {
     const TRect R = BandCell(N);
     CaptionFont(C);
