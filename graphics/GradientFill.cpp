@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -203,6 +204,22 @@ void FillGradientBands(TCanvas& Canvas, const TRect& Rect, std::span<const TColo
   if (First > Last) return;
   TBandColors Color(Colors, Length, Step, Last);
   TBrushColorKeeper KeepBrush(Canvas);
+  if (!Vertical && Step < INT_MAX) {
+    // Columns go to the canvas in chunks, which a backend may fill at once.
+    constexpr std::int64_t Chunk = 4096;
+    std::vector<TColor> Run;
+    Run.reserve(std::size_t(std::min(Chunk, Last - First + 1)));
+    for (std::int64_t Band = First; Band <= Last; Band += Chunk) {
+      const std::int64_t End = std::min(Last + 1, Band + Chunk);
+      Run.clear();
+      for (std::int64_t B = Band; B < End; ++B)
+        Run.push_back(Color.At(B));
+      const std::int64_t Pos = Start + Band * Step;
+      if (Pos > INT_MAX) break;
+      Canvas.FillColumns(ClampToInt(Pos), R.Top, R.Bottom, int(Step), Run);
+    }
+    return;
+  }
   for (std::int64_t Band = First; Band <= Last; ++Band) {
     const std::int64_t Pos = Start + Band * Step;
     const int Near = ClampToInt(Pos);

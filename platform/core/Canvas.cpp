@@ -110,6 +110,23 @@ void TCanvas::FillRect(const TRect& R) {
   if (!IsRectEmpty(R)) DoFillRect(R);
 }
 
+void TCanvas::FillColumns(int Left, int Top, int Bottom, int Step, std::span<const TColor> Colors) {
+  if (Colors.empty() || Step <= 0 || Top >= Bottom) return;
+  const TColor Kept = FBrush->Color();
+  DoFillColumns(Left, Top, Bottom, Step, Colors);
+  FBrush->SetColor(Kept);
+}
+
+void TCanvas::DoFillColumns(int Left, int Top, int Bottom, int Step,
+                            std::span<const TColor> Colors) {
+  std::int64_t Pos = Left;
+  for (const TColor Color : Colors) {
+    FBrush->SetColor(Color);
+    FillRect({ClampToInt(Pos), Top, ClampToInt(Pos + Step), Bottom});
+    Pos += Step;
+  }
+}
+
 void TCanvas::FrameRect(const TRect& R) {
   if (IsRectEmpty(R)) return;
   // Four one-pixel strips in the brush; none overlaps another, so an inverting or

@@ -104,6 +104,12 @@ public:
   void FillRect(const TRect& R);
   /// Outlines with the brush colour (1 pixel), as the toolkit does.
   void FrameRect(const TRect& R);
+  /// Fills adjacent columns of Step pixels from Left over the rows Top .. Bottom - 1,
+  /// column k with the brush in Colors[k]: what FillRect column by column gives (a column
+  /// beyond the int range is cut there), in one call a backend may serve at once (a
+  /// gradient across a wide area is hundreds of one-pixel columns). The brush colour is
+  /// restored afterwards.
+  void FillColumns(int Left, int Top, int Bottom, int Step, std::span<const TColor> Colors);
 
   /// The top-left of the text cell at (X, Y); the font orientation turns the text
   /// counter-clockwise around that point. A brush other than bsClear paints the text
@@ -168,6 +174,9 @@ protected:
   virtual void DoPolygon(std::span<const TPoint> Points);
   virtual void DoRectangle(const TRect& R);
   virtual void DoFillRect(const TRect& R);
+  /// The base fills column by column through FillRect.
+  virtual void DoFillColumns(int Left, int Top, int Bottom, int Step,
+                             std::span<const TColor> Colors);
   virtual void DoRoundRect(const TRect& R, int CornerWidth, int CornerHeight);
   virtual void DoEllipse(const TRect& R);
   virtual void DoArc(TArcKind Kind, const TRect& R, TPoint Start, TPoint End);

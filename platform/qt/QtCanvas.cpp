@@ -306,6 +306,29 @@ void TQtCanvas::DoFillRect(const TRect& R) {
   if (FPainter.isActive() && ApplyBrush()) FillArea(TRect64::From(R), FPainter.brush());
 }
 
+void TQtCanvas::DoFillColumns(int Left, int Top, int Bottom, int Step,
+                              std::span<const TColor> Colors) {
+  const bool Solid =
+      Brush().Style() == bsSolid &&
+      std::none_of(Colors.begin(), Colors.end(), [](TColor C) { return C == clNone; });
+  if (!FPainter.isActive() || !Solid) {
+    TCanvas::DoFillColumns(Left, Top, Bottom, Step, Colors);
+    return;
+  }
+  const std::int64_t Right = std::int64_t{Left} + std::int64_t{Step} * std::int64_t(Colors.size());
+  const TRect64 V = detail::Intersect({Left, Top, Right, Bottom}, TRect64::From(Bounds()));
+  if (V.Empty()) return;
+  QImage Row(int(V.Width()), 1, QImage::Format_ARGB32_Premultiplied);
+  auto* Pixels = reinterpret_cast<QRgb*>(Row.scanLine(0));
+  for (std::int64_t X = V.Left; X < V.Right; ++X)
+    Pixels[X - V.Left] = ToQColor(Colors[std::size_t((X - Left) / Step)]).rgba();
+  // Stretched only across the rows, without smoothing: every pixel is its column's colour.
+  const bool Smooth = FPainter.testRenderHint(QPainter::SmoothPixmapTransform);
+  FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  FPainter.drawImage(QRect(int(V.Left), int(V.Top), int(V.Width()), int(V.Height())), Row);
+  FPainter.setRenderHint(QPainter::SmoothPixmapTransform, Smooth);
+}
+
 void TQtCanvas::DoRectangle(const TRect& R) {
   if (!FPainter.isActive()) return;
   if (!ApplyPen()) {

@@ -54,6 +54,10 @@ protected:
   void DoPolygon(std::span<const TPoint> Points) override;
   void DoRectangle(const TRect& R) override;
   void DoFillRect(const TRect& R) override;
+  /// Solid columns as one image row stretched over the rows (the same pixels as column
+  /// by column, several times faster for one-pixel columns); other brushes column by column.
+  void DoFillColumns(int Left, int Top, int Bottom, int Step,
+                     std::span<const TColor> Colors) override;
   void DoRoundRect(const TRect& R, int CornerWidth, int CornerHeight) override;
   void DoEllipse(const TRect& R) override;
   void DoArc(TArcKind Kind, const TRect& R, TPoint Start, TPoint End) override;

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace vx::qt::test {
 namespace {
@@ -28,6 +29,52 @@ TEST(GradientPixels, BandsPaintTheirColoursColumnByColumn) {
   EXPECT_EQ(I.pixel(100, 5), ToRgb(RGB(3, 0, 252))); // the band at the far edge
   EXPECT_EQ(I.pixel(101, 5), White);
   EXPECT_EQ(I.pixel(50, 9), I.pixel(50, 0));
+}
+
+// The Qt canvas fills columns as one stretched row: the pixels must be those of filling
+// column by column, also partly outside the image, under a clip, with wide columns, and
+// for brushes it leaves to the column-by-column path (hatched, clNone among the colours).
+TEST(GradientPixels, ColumnsAtOnceEqualColumnByColumn) {
+  std::vector<TColor> Colors;
+  for (int K = 0; K < 60; ++K)
+    Colors.push_back(RGB(K * 4, 255 - K * 4, (K * 37) % 256));
+  const struct {
+    const char* Name;
+    int Left, Top, Bottom, Step;
+    bool Clip;
+    TBrushStyle Style;
+    bool WithNone;
+  } Cases[] = {
+      {"one-pixel columns", 5, 3, 40, 1, false, bsSolid, false},
+      {"wide columns", -20, -5, 70, 3, false, bsSolid, false},
+      {"clipped", 0, 0, 50, 2, true, bsSolid, false},
+      {"hatched", 0, 0, 50, 2, false, bsDiagCross, false},
+      {"clNone among them", 0, 0, 50, 1, false, bsSolid, true},
+  };
+  for (const auto& C : Cases) {
+    std::vector<TColor> Used = Colors;
+    if (C.WithNone) Used[7] = clNone;
+    QImage Images[2];
+    for (int Way = 0; Way < 2; ++Way) {
+      TImageCanvas S(120, 60);
+      S.Canvas->Brush().SetStyle(C.Style);
+      S.Canvas->Brush().SetColor(clYellow);
+      if (C.Clip) S.Canvas->SetClipRect(Rect(10, 7, 33, 29));
+      if (Way == 0) {
+        S.Canvas->FillColumns(C.Left, C.Top, C.Bottom, C.Step, Used);
+        EXPECT_EQ(S.Canvas->Brush().Color(), clYellow) << C.Name;
+      } else {
+        for (std::size_t K = 0; K < Used.size(); ++K) {
+          S.Canvas->Brush().SetColor(Used[K]);
+          const int L = C.Left + int(K) * C.Step;
+          S.Canvas->FillRect(Rect(L, C.Top, L + C.Step, C.Bottom));
+        }
+      }
+      Images[Way] = S.Done().copy();
+    }
+    EXPECT_FALSE(PixelsNot(Images[0]).empty()) << C.Name;
+    EXPECT_TRUE(Images[0] == Images[1]) << C.Name;
+  }
 }
 
 TEST(GradientPixels, DiagonalIsOneLinearGradientFromStartToEndCorner) {
