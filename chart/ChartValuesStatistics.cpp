@@ -16,6 +16,7 @@ void TVXChartValues::ResizeStatistics() const {
   FLowValues.assign(N, 0.0);
   FHighValues.assign(N, 0.0);
   FStarted.assign(N, 0);
+  FStale.assign(N, 0);
 }
 
 // A collection that overrides the statistics hooks but forgot CustomStatistics() would
@@ -35,23 +36,30 @@ void TVXChartValues::AssertPlainStatistics() const {
 #endif
 }
 
-void TVXChartValues::CheckStatisticsDimension(int Dimension) const {
+bool TVXChartValues::StatisticsDirty() const {
+  if (FStatisticsDirty) return true;
+  for (const char Stale : FStale)
+    if (Stale) return true;
+  return false;
+}
+
+void TVXChartValues::CheckStatisticsDimension(int Dimension, char Stale) const {
   if (Dimension < 0 || Dimension >= FDimensionCount) throw EListError::Index(Dimension);
-  if (FStatisticsDirty) CalcStatistics();
+  if (FStatisticsDirty || (FStale[static_cast<std::size_t>(Dimension)] & Stale)) CalcStatistics();
 }
 
 double TVXChartValues::HighValue(int Dimension) const {
-  CheckStatisticsDimension(Dimension);
+  CheckStatisticsDimension(Dimension, StaleHigh);
   return FHighValues[static_cast<std::size_t>(Dimension)];
 }
 
 double TVXChartValues::LowValue(int Dimension) const {
-  CheckStatisticsDimension(Dimension);
+  CheckStatisticsDimension(Dimension, StaleLow);
   return FLowValues[static_cast<std::size_t>(Dimension)];
 }
 
 double TVXChartValues::AbsoluteSum(int Dimension) const {
-  CheckStatisticsDimension(Dimension);
+  CheckStatisticsDimension(Dimension, StaleSum);
   return FAbsoluteSums[static_cast<std::size_t>(Dimension)];
 }
 
