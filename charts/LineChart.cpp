@@ -53,7 +53,10 @@ void TVXCustomLineChart::Assign(const TPersistent* Source) {
     FLineStyle = Src->FLineStyle;
     FEnabled = Src->FEnabled;
   }
+  // A chart of another kind may bring coAllowSingleValue: one bracket, one notification.
+  TUpdateGuard Guard(*this);
   TVXChart::Assign(Source);
+  SetOptions(Options());
 }
 
 void TVXCustomLineChart::CreatePreviewValues() {
@@ -111,8 +114,9 @@ void TVXAreaChart::InitDefaults() {
 namespace {
 
 // Pixels are kept within this distance of 0 (beyond a logarithmic window's low end they
-// are infinite), far outside every plot, so clipping never meets an infinity.
-constexpr double FarPixel = 1e15;
+// are infinite), far outside every plot, so clipping never meets an infinity. Slopes stay
+// true for every finite pixel below it.
+constexpr double FarPixel = 1e250;
 
 double Tame(double P) {
   return std::clamp(P, -FarPixel, FarPixel);
@@ -592,6 +596,10 @@ VX_PUBLISHED(TVXCustomLineChart, TVXChart) {
   // coAllowSingleValue is never kept: a line chart starts with the others.
   P.Set("Options", &TVXCustomLineChart::Options, &TVXCustomLineChart::SetOptions,
         TChartOptions{coColorEachPoint, coShowInLegend, coLabelEachPoint});
+  // The two-dimensional collection, so that its own properties are read back.
+  P.Collection("Values", [](const TVXCustomLineChart& C) -> const TVX2DChartValues& {
+     return C.Values();
+   }).Stored([](const TVXCustomLineChart& C) { return !C.Preview(); });
 }
 
 VX_PUBLISHED(TVXLineChart, TVXCustomLineChart) {

@@ -154,15 +154,15 @@ TSplineSamples CalcSplineSamples(std::span<const TVXRealPoint> Points, bool Appr
     const TSpan Span{Q(I - 1), Q(I), Q(I + 1), Q(I + 2), Approximate};
     double D = ChordLength(Span.Q1, Span.Q2);
     if (D == 0) D = 1;
-    if (!std::isfinite(D)) {
-      // Coordinates without a length (NaN, infinities): the span's two ends only.
+    if (std::isnan(D)) {
+      // Coordinates without a length (NaN): the span's two ends only.
       Result.Points.push_back(Span.At(0));
       Result.Points.push_back(Span.At(1));
       Result.SpanEnds.push_back(Result.Points.size() - 1);
       continue;
     }
     const double DT = Step / D;
-    if (!(D / Step + 1 <= MaxUniformSamples)) {
+    if (!(D / Step + 1 <= MaxUniformSamples)) { // also for a length beyond the doubles
       Result.Points.push_back(Span.At(0));
       TAdaptive A{Span, Clip, Result.Points};
       A.Run(BezierOf(Span), 0, 1, 0);
