@@ -394,8 +394,23 @@ void TVXCustomLineChart::FlushRun(TCanvas& Canvas, TPlot& Plot, TRun& Run) {
   Run.ColumnPoints.clear();
   Run.Open = false;
   std::vector<TVXRealPoint>& Pts = Run.Kept;
-  if (Pts.size() >= 2) {
-    if (Plot.Style == lsStairStep || Plot.Style == lsStairStepInverted) {
+  Canvas.Pen().SetColor(Run.Color);
+  const bool Stairs = Plot.Style == lsStairStep || Plot.Style == lsStairStepInverted;
+  if (Pts.size() >= 2 && Canvas.Pen().Width() > 1) {
+    // Wide pens end and join segments round; a joined polyline is rasterised a pixel
+    // apart from separate segments here and there, so each kept segment is drawn alone.
+    std::vector<TVXRealPoint> Segment;
+    for (std::size_t I = 1; I < Pts.size(); ++I) {
+      const TVXRealPoint &P = Pts[I - 1], &Q = Pts[I];
+      Segment.assign({P});
+      if (Stairs)
+        Segment.push_back(Plot.Style == lsStairStep ? TVXRealPoint{Q.X, P.Y}
+                                                    : TVXRealPoint{P.X, Q.Y});
+      Segment.push_back(Q);
+      DrawValuePoints(Canvas, Segment, false, Plot.Box);
+    }
+  } else if (Pts.size() >= 2) {
+    if (Stairs) {
       std::vector<TVXRealPoint>& Steps = Plot.Scratch;
       Steps.clear();
       Steps.reserve(Pts.size() * 2);
@@ -406,10 +421,8 @@ void TVXCustomLineChart::FlushRun(TCanvas& Canvas, TPlot& Plot, TRun& Run) {
                                                   : TVXRealPoint{P.X, Q.Y});
         Steps.push_back(Q);
       }
-      Canvas.Pen().SetColor(Run.Color);
       DrawValuePoints(Canvas, Steps, false, Plot.Box);
     } else {
-      Canvas.Pen().SetColor(Run.Color);
       DrawValuePoints(Canvas, Pts, false, Plot.Box);
     }
   }
