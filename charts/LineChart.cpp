@@ -8,6 +8,7 @@
 #include "graphics/Clipping.h"
 #include "graphics/Spline.h"
 #include "platform/core/Canvas.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/core/Property.h"
 #include "platform/core/Published.h"
 #include "platform/core/UpdateGuard.h"
@@ -61,6 +62,8 @@ void TVXCustomLineChart::Assign(const TPersistent* Source) {
 
 void TVXCustomLineChart::CreatePreviewValues() {
   if (ComponentState().Contains(csLoading)) return;
+  // The end of the bracket reaches application handlers, which may destroy the chart.
+  TLifeGuard Alive(LifeWatch());
   TVX2DChartValues& V = Values();
   {
     TUpdateGuard Guard(V);
@@ -70,7 +73,7 @@ void TVXCustomLineChart::CreatePreviewValues() {
     V.AddXY("Marketing", -1, 300, 100);
     V.AddXY("Development", -1, 400, 500);
   }
-  SetPreview(true);
+  if (Alive) SetPreview(true);
 }
 
 void TVXCustomLineChart::GetSegmentPoints(TPoint Prev, TPoint Cur, TPoints& Points,
@@ -178,7 +181,7 @@ void TVXCustomLineChart::Draw(TCanvas& Canvas, const TRect& Rect) {
     return;
   }
   const bool Dense = Last - First + 1 > 64;
-  if (Line && FReducedDrawing && Dense && !Options().Contains(coLabelEachPoint)) {
+  if ((Line || Plot.Area) && FReducedDrawing && Dense && !Options().Contains(coLabelEachPoint)) {
     if (!DrawReducedFast(Canvas, Plot, First, Last)) DrawReducedRuns(Canvas, Plot, First, Last);
     TVXRealPoint P;
     if (Plot.Map(*V.Items(Last), P)) Canvas.MoveTo(RoundPoint(P).X, RoundPoint(P).Y);
@@ -394,20 +397,28 @@ void TVXCustomLineChart::FlushRun(TCanvas& Canvas, TPlot& Plot, TRun& Run) {
   Run.ColumnPoints.clear();
   Run.Open = false;
   std::vector<TVXRealPoint>& Pts = Run.Kept;
-  Canvas.Pen().SetColor(Run.Color);
   const bool Stairs = Plot.Style == lsStairStep || Plot.Style == lsStairStepInverted;
-  if (Pts.size() >= 2 && Canvas.Pen().Width() > 1) {
-    // Wide pens end and join segments round; a joined polyline is rasterised a pixel
-    // apart from separate segments here and there, so each kept segment is drawn alone.
+  if (Plot.Area)
+    Canvas.Brush().SetColor(Run.Color);
+  else
+    Canvas.Pen().SetColor(Run.Color);
+  if (Pts.size() >= 2 && (Plot.Area || Canvas.Pen().Width() > 1)) {
+    // Areas are one polygon per kept segment. Wide pens end and join segments round; a
+    // joined polyline is rasterised a pixel apart from separate segments here and there,
+    // so each kept segment is drawn alone.
     std::vector<TVXRealPoint> Segment;
+    const double Bottom = Plot.Rect.Bottom;
     for (std::size_t I = 1; I < Pts.size(); ++I) {
       const TVXRealPoint &P = Pts[I - 1], &Q = Pts[I];
-      Segment.assign({P});
+      Segment.clear();
+      if (Plot.Area) Segment.push_back({P.X, Bottom});
+      Segment.push_back(P);
       if (Stairs)
         Segment.push_back(Plot.Style == lsStairStep ? TVXRealPoint{Q.X, P.Y}
                                                     : TVXRealPoint{P.X, Q.Y});
       Segment.push_back(Q);
-      DrawValuePoints(Canvas, Segment, false, Plot.Box);
+      if (Plot.Area) Segment.push_back({Q.X, Bottom});
+      DrawValuePoints(Canvas, Segment, Plot.Area, Plot.Box);
     }
   } else if (Pts.size() >= 2) {
     if (Stairs) {
@@ -442,7 +453,7 @@ void TVXCustomLineChart::DrawReducedRuns(TCanvas& Canvas, TPlot& Plot, int First
     if (!Drawn) {
       FlushRun(Canvas, Plot, Run);
     } else {
-      const TColor Color = SegmentColor(Value, false);
+      const TColor Color = SegmentColor(Value, Plot.Area);
       if (Run.Open && Color != Run.Color) FlushRun(Canvas, Plot, Run);
       if (!Run.Open) {
         Run.Open = true;
@@ -566,7 +577,7 @@ bool TVXCustomLineChart::DrawReducedFast(TCanvas& Canvas, TPlot& Plot, int First
 
   TRun Run;
   Run.Open = true;
-  Run.Color = Pen().Color();
+  Run.Color = Plot.Area ? Brush().Color() : Pen().Color();
   std::vector<TVXRealPoint>& Kept = Run.Kept;
   int I = First;
   const int S = Search(First, KLo, false);

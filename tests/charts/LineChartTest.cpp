@@ -427,6 +427,38 @@ TEST_F(LineChart, TheVisibleRangeEqualsTheScan) {
   }
 }
 
+// Hit tests of values known to ascend in X look only at the rectangle's X range; the
+// answer is the one of testing every visible value.
+TEST_F(ChartFixture, HitTestsOfAscendingValuesAgreeWithTestingEveryValue) {
+  Panel.SetPlotRect({0, 0, 100, 100});
+  auto Chart = CreateUnique<TVXLineChart>();
+  Chart->SetParent(&Panel);
+  FixRange(*Panel.BottomAxis(), 0, 100);
+  FixRange(*Panel.LeftAxis(), 0, 100);
+  std::mt19937 Gen(9);
+  std::uniform_int_distribution<int> Pick(0, 100);
+  for (int I = 0; I < 60; ++I)
+    Chart->Values().AddXY("", -1, Pick(Gen), Pick(Gen));
+  Chart->Values().Items(7)->SetVisible(false);
+  for (const bool Ascending : {true, false}) {
+    if (!Ascending) {
+      Chart->Values().SetSorted(false);
+      Chart->Values().AddXY("", -1, 1, 1); // out of order now
+    }
+    ASSERT_EQ(Chart->Values().AscendsWithoutNaN(0), Ascending);
+    for (int K = 0; K < 200; ++K) {
+      const int A = Pick(Gen), B = Pick(Gen), C = Pick(Gen), D = Pick(Gen);
+      const TRect R{std::min(A, B), std::min(C, D), std::max(A, B), std::max(C, D)};
+      const TVXRealRect VR = Panel.PixelRectToValueRect(R, Panel.BottomAxis(), Panel.LeftAxis());
+      bool Any = false;
+      for (int I = 0; I < Chart->Values().Count(); ++I)
+        Any = Any ||
+              (Chart->Values().Items(I)->Visible() && Chart->Values().Items(I)->IsInRect(VR, 0));
+      ASSERT_EQ(Chart->HasValueInRect(R), Any) << K << (Ascending ? " ascending" : " unsorted");
+    }
+  }
+}
+
 // ---------------------------------------------------------------- preview and storage
 
 TEST(LineFamily, PreviewValues) {
@@ -498,6 +530,7 @@ TEST(LineFamily, StoredDescriptionsKeepStyleAndValuesAndLeaveDefaultsOut) {
 
 TEST_F(LineChart, DenseLinesAreReducedToAFewPointsPerColumn) {
   Chart->SetOptions({});
+  Chart->Pen().SetWidth(1); // one polyline per run
   std::mt19937 Gen(5);
   std::uniform_real_distribution<double> Step(-1, 1);
   double Y = 50;

@@ -33,16 +33,20 @@ void FixRange(TVXChartAxis& Axis, double Lo, double Hi) {
 struct TDenseScene {
   TVXChartAxis H;
   TVXChartAxis V;
-  std::unique_ptr<TVXLineChart> Chart = CreateUnique<TVXLineChart>();
+  std::unique_ptr<TVXCustomLineChart> Chart;
   TRect Plot = Rect(20, 20, 380, 260);
 
-  TDenseScene() {
+  explicit TDenseScene(bool Area = false) {
+    if (Area)
+      Chart = CreateUnique<TVXAreaChart>();
+    else
+      Chart = CreateUnique<TVXLineChart>();
     H.SetLocation(caBottom);
     V.SetLocation(caLeft);
     Chart->SetHorizAxisObject(&H);
     Chart->SetVertAxisObject(&V);
     Chart->SetOptions({});
-    Chart->SetColor(clNavy);
+    Chart->SetColor(Area ? clSkyBlue : clNavy);
   }
   // A random walk of N values over X 0..1000 (several hundred per pixel column).
   void Walk(int N, unsigned Seed) {
@@ -80,8 +84,21 @@ TEST(LineChartPixels, ReducedDrawingSetsThePixelsOfEverySegment) {
   struct TCase {
     const char* What;
     std::function<void(TDenseScene&)> Set;
+    bool Area = false;
   };
   const TCase Cases[] = {
+      {"area, pen 1", [](TDenseScene& S) { S.Chart->Pen().SetWidth(1); }, true},
+      {"area, pen 2, stair steps", [](TDenseScene& S) { S.Chart->SetLineStyle(lsStairStep); },
+       true},
+      {"area, selected values and a zoom",
+       [](TDenseScene& S) {
+         S.Chart->Pen().SetWidth(1);
+         for (int I = 1000; I < 20000; I += 2477)
+           S.Chart->Values().Items(I)->SetSelected(true);
+         S.H.SetZoomMinimum(200);
+         S.H.SetZoomMaximum(500);
+       },
+       true},
       {"dense, pen 1", [](TDenseScene& S) { S.Chart->Pen().SetWidth(1); }},
       {"dense, pen 2", [](TDenseScene&) {}},
       {"stair steps, pen 1",
@@ -115,8 +132,8 @@ TEST(LineChartPixels, ReducedDrawingSetsThePixelsOfEverySegment) {
       {"inverted axis", [](TDenseScene& S) { S.H.SetOptions(S.H.Options() + axInverted); }},
   };
   for (const TCase& C : Cases) {
-    TDenseScene S;
-    S.Walk(60000, 17);
+    TDenseScene S(C.Area);
+    S.Walk(C.Area ? 20000 : 60000, 17); // every segment of an area is a polygon: fewer
     S.Fit();
     C.Set(S);
     const QImage Full = S.Render(false);
