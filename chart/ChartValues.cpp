@@ -157,17 +157,19 @@ void TVXChartValues::StatisticsFollow(const TVXChartValue& Value, TValueChange C
   if (Change == vcArrived) {
     AccumulateValue(Value);
   } else if (Change == vcDeparted && !FCustomStatistics) {
-    // A value strictly inside the range leaves minimum and maximum as they are; only the
-    // ends it held, and the sums, are recomputed on their next read. So a rolling window
-    // that reads HighValue after each append stays linear.
+    // A value inside the range leaves minimum and maximum as they are, and so does one at
+    // an end that other values share; only an end it held alone, and the sums, are
+    // recomputed on their next read. So a rolling window that reads HighValue after each
+    // append stays linear.
     const double* Numbers = Value.NumberData();
     for (int D = 0; D < FDimensionCount; ++D) {
       const double X = Numbers[D];
       if (std::isnan(X)) continue;
       const auto I = static_cast<std::size_t>(D);
       char Stale = StaleSum;
-      if (X <= FLowValues[I]) Stale |= StaleLow;
-      if (X >= FHighValues[I]) Stale |= StaleHigh;
+      // An end stays valid while another value still holds it.
+      if (X < FLowValues[I] || (X == FLowValues[I] && --FLowCounts[I] <= 0)) Stale |= StaleLow;
+      if (X > FHighValues[I] || (X == FHighValues[I] && --FHighCounts[I] <= 0)) Stale |= StaleHigh;
       FStale[I] |= Stale;
     }
   } else {
@@ -253,6 +255,8 @@ void TVXChartValues::Assign(const TPersistent* Source) {
       FHighValues = Src->FHighValues;
       FStarted = Src->FStarted;
       FStale = Src->FStale;
+      FLowCounts = Src->FLowCounts;
+      FHighCounts = Src->FHighCounts;
     } else {
       FStatisticsDirty = true;
     }

@@ -253,6 +253,10 @@ private:
   /// Per dimension, statistics that a departure made stale while the others stayed valid
   /// (StaleLow, StaleHigh, StaleSum bits); any of them recomputes all on its next read.
   mutable std::vector<char> FStale;
+  /// Per dimension, how many values hold the minimum and the maximum (plain statistics):
+  /// a departure makes an end stale only when it took the last of them.
+  mutable std::vector<int> FLowCounts;
+  mutable std::vector<int> FHighCounts;
   /// What AscendsWithoutNaN knows about FOrderDimension: 1 ascends, -1 does not, 0 unknown.
   mutable int FOrderDimension = -1;
   mutable signed char FOrderKnown = 0;

@@ -17,6 +17,8 @@ void TVXChartValues::ResizeStatistics() const {
   FHighValues.assign(N, 0.0);
   FStarted.assign(N, 0);
   FStale.assign(N, 0);
+  FLowCounts.assign(N, 0);
+  FHighCounts.assign(N, 0);
 }
 
 // A collection that overrides the statistics hooks but forgot CustomStatistics() would
@@ -97,15 +99,26 @@ namespace {
 // One value's numbers into plain statistics (no hooks); inlined into both the recompute
 // loop and the widening of an append.
 inline void AddPlainNumbers(const double* Numbers, int Dims, double* Low, double* High, double* Sum,
-                            char* Started) {
+                            char* Started, int* LowCount, int* HighCount) {
   for (int D = 0; D < Dims; ++D) {
     const double X = Numbers[D];
     if (std::isnan(X)) continue;
     if (Started[D]) {
-      if (X < Low[D]) Low[D] = X;
-      if (X > High[D]) High[D] = X;
+      if (X < Low[D]) {
+        Low[D] = X;
+        LowCount[D] = 1;
+      } else if (X == Low[D]) {
+        ++LowCount[D];
+      }
+      if (X > High[D]) {
+        High[D] = X;
+        HighCount[D] = 1;
+      } else if (X == High[D]) {
+        ++HighCount[D];
+      }
     } else {
       Low[D] = High[D] = X;
+      LowCount[D] = HighCount[D] = 1;
       Started[D] = 1;
     }
     Sum[D] += std::fabs(X);
@@ -151,9 +164,11 @@ void TVXChartValues::CalcStatistics() const {
   double* const High = FHighValues.data();
   double* const Sum = FAbsoluteSums.data();
   char* const Started = FStarted.data();
+  int* const LowCount = FLowCounts.data();
+  int* const HighCount = FHighCounts.data();
   for (const TCollectionItem* Item : *this)
     AddPlainNumbers(static_cast<const TVXChartValue*>(Item)->NumberData(), Dims, Low, High, Sum,
-                    Started);
+                    Started, LowCount, HighCount);
 }
 
 void TVXChartValues::AccumulateValue(const TVXChartValue& Value) const {
@@ -161,7 +176,7 @@ void TVXChartValues::AccumulateValue(const TVXChartValue& Value) const {
     AccumulateCustom(Value);
   else
     AddPlainNumbers(Value.NumberData(), FDimensionCount, FLowValues.data(), FHighValues.data(),
-                    FAbsoluteSums.data(), FStarted.data());
+                    FAbsoluteSums.data(), FStarted.data(), FLowCounts.data(), FHighCounts.data());
 }
 
 } // namespace vx

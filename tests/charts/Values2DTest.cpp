@@ -212,6 +212,17 @@ TEST_F(Values2D, RemovalsKeepOnlyTheStatisticsTheyCannotChange) {
   Values.Delete(0);
   EXPECT_EQ(Values.HighValue(0), 0);
   EXPECT_EQ(Values.LowValue(0), 0);
+  // An end that another value shares stays valid when one of them leaves.
+  for (const double Y : {5.0, 5.0, 1.0, 1.0})
+    Values.AddXY("", -1, Y, Y);
+  EXPECT_EQ(Values.HighValue(1), 5);
+  Values.Delete(0);
+  Values.Delete(1);
+  EXPECT_EQ(Values.HighValue(1), 5);
+  EXPECT_EQ(Values.LowValue(1), 1);
+  EXPECT_EQ(Values.AbsoluteSum(1), 6);
+  Values.Delete(0);
+  EXPECT_EQ(Values.HighValue(1), 1);
 }
 
 // ---------------------------------------------------------------- order knowledge
