@@ -60,7 +60,8 @@ public:
   /// A value at (X, Y).
   TVX2DChartValue* AddXY(const std::string& Caption, TColor Color, double X, double Y);
 
-  /// With X known to ascend without NaN, the values whose X lies in R.Left..R.Right.
+  /// With X known to ascend without NaN, the values whose X lies in R.Left..R.Right (the
+  /// point test of TVX2DChartValue; a collection whose values test otherwise overrides it).
   bool HitIndexRange(const TVXRealRect& R, int& First, int& Last) const override;
 
 protected:

@@ -183,6 +183,19 @@ TEST_F(LineChart, NaNAndInfinityAreGaps) {
   EXPECT_EQ(Canvas.Count(copPolyline), 0u);
 }
 
+TEST_F(LineChart, AutomaticRangesTakeFiniteNumbersOnly) {
+  Chart->Values().SetSorted(false);
+  Add({{1, -Inf}, {5, 20}, {Inf, 10}, {NaN, NaN}, {3, Inf}});
+  for (TVXChartAxis* A : {&H, &V}) {
+    A->SetOptions(A->Options() + axAutomaticMinimum + axAutomaticMaximum);
+    A->UpdateRange();
+  }
+  EXPECT_EQ(H.Minimum(), 1);
+  EXPECT_EQ(H.Maximum(), 5);
+  EXPECT_EQ(V.Minimum(), 10);
+  EXPECT_EQ(V.Maximum(), 20);
+}
+
 TEST_F(LineChart, ColoursFollowSelectionAndOptions) {
   Chart->SetOptions({});
   Chart->SetColor(clNavy);
