@@ -291,66 +291,6 @@ void TVXCustomLineChart::DrawSegments(TCanvas& Canvas, TPlot& Plot, int First, i
   }
 }
 
-// ---------------------------------------------------------------- curves
-
-void TVXCustomLineChart::DrawCurve(TCanvas& Canvas, TPlot& Plot, int First, int Last) {
-  TVX2DChartValues& V = Values();
-  int Start = First, End = Last;
-  if (End - Start < 2) {
-    Start = std::max(0, First - 1);
-    End = std::min(V.Count() - 1, Last + 1);
-  }
-  const bool Approximate = FLineStyle == lsCurveApproximation;
-  const bool Colored = !Approximate && Options().Contains(coColorEachPoint);
-  const bool Labels = Options().Contains(coLabelEachPoint);
-  {
-    TVXRealPoint P0;
-    if (Plot.Map(*V.Items(Start), P0)) MoveToPoint(Canvas, P0);
-  }
-  // A gap splits the values into curves of their own.
-  std::vector<TVXRealPoint> K;
-  std::vector<int> Index;
-  const auto Flush = [&] {
-    if (K.size() >= 2) {
-      const TSplineSamples U = CalcSplineSamples(K, Approximate, 1, &Plot.Box);
-      if (!Colored) {
-        DrawValuePoints(Canvas, U.Points, false, Plot.Box);
-      } else {
-        // Piece k leads into point k, in the colour of its value.
-        for (std::size_t Kk = 1; Kk < K.size(); ++Kk) {
-          const TVXChartValue& Value = *V.Items(Index[Kk]);
-          Canvas.Pen().SetColor(Value.Selected() ? SelectionColor() : Value.Color());
-          if (!Value.Visible()) continue;
-          const std::size_t From = Kk == 1 ? 0 : U.SpanEnds[Kk - 2];
-          const std::size_t To = U.SpanEnds[Kk - 1];
-          DrawValuePoints(Canvas, std::span(U.Points).subspan(From, To - From + 1), false,
-                          Plot.Box);
-        }
-      }
-    }
-    if (Labels) {
-      for (std::size_t Kk = 0; Kk < K.size(); ++Kk) {
-        if (Index[Kk] < First || Index[Kk] > Last || !LabelPlace(K[Kk])) continue;
-        DrawValueLabel(Canvas, *V.Items(Index[Kk]), int(K[Kk].X), int(K[Kk].Y) - Plot.LabelUp);
-      }
-    }
-    K.clear();
-    Index.clear();
-  };
-  for (int I = Start; I <= End; ++I) {
-    TVXRealPoint P;
-    if (!Plot.Map(*V.Items(I), P)) {
-      Flush();
-      continue;
-    }
-    K.push_back(P);
-    Index.push_back(I);
-  }
-  Flush();
-}
-
-// ---------------------------------------------------------------- reduced drawing
-
 // A run: consecutive segments of one colour into visible values. Per pixel column it keeps
 // the first, lowest, highest and last point in index order, and every point of the column
 // it is in when it ends (a line leaves out its end pixel, so a reduced column could lose
@@ -389,6 +329,80 @@ struct TVXCustomLineChart::TRun {
     if (D != C && D != B && D != A) Kept.push_back(ColumnPoints[D]);
   }
 };
+
+// ---------------------------------------------------------------- curves
+
+void TVXCustomLineChart::DrawCurve(TCanvas& Canvas, TPlot& Plot, int First, int Last) {
+  TVX2DChartValues& V = Values();
+  int Start = First, End = Last;
+  if (End - Start < 2) {
+    Start = std::max(0, First - 1);
+    End = std::min(V.Count() - 1, Last + 1);
+  }
+  const bool Approximate = FLineStyle == lsCurveApproximation;
+  const bool Colored = !Approximate && Options().Contains(coColorEachPoint);
+  const bool Labels = Options().Contains(coLabelEachPoint);
+  {
+    TVXRealPoint P0;
+    if (Plot.Map(*V.Items(Start), P0)) MoveToPoint(Canvas, P0);
+  }
+  // A gap splits the values into curves of their own.
+  std::vector<TVXRealPoint> K;
+  std::vector<int> Index;
+  const auto Flush = [&] {
+    if (K.size() >= 2) {
+      const TSplineSamples U = CalcSplineSamples(K, Approximate, 1, &Plot.Box);
+      const auto Near = [](const TVXRealPoint& P) { return LabelPlace(P); };
+      if (!Colored && FReducedDrawing && Canvas.Pen().Width() == 1 && U.Points.size() > 256 &&
+          std::all_of(U.Points.begin(), U.Points.end(), Near)) {
+        // A dense curve in a one-pixel pen is one run: its pixels are those of its samples
+        // rounded and reduced per column (where the run is cut at the grown plot, the cut
+        // lies outside the plot).
+        TRun Run;
+        Run.Open = true;
+        Run.Color = Canvas.Pen().Color();
+        for (const TVXRealPoint& P : U.Points) {
+          const TPoint Q = RoundPoint(P);
+          Run.Add({double(Q.X), double(Q.Y)});
+        }
+        FlushRun(Canvas, Plot, Run);
+      } else if (!Colored) {
+        DrawValuePoints(Canvas, U.Points, false, Plot.Box);
+      } else {
+        // Piece k leads into point k, in the colour of its value.
+        for (std::size_t Kk = 1; Kk < K.size(); ++Kk) {
+          const TVXChartValue& Value = *V.Items(Index[Kk]);
+          Canvas.Pen().SetColor(Value.Selected() ? SelectionColor() : Value.Color());
+          if (!Value.Visible()) continue;
+          const std::size_t From = Kk == 1 ? 0 : U.SpanEnds[Kk - 2];
+          const std::size_t To = U.SpanEnds[Kk - 1];
+          DrawValuePoints(Canvas, std::span(U.Points).subspan(From, To - From + 1), false,
+                          Plot.Box);
+        }
+      }
+    }
+    if (Labels) {
+      for (std::size_t Kk = 0; Kk < K.size(); ++Kk) {
+        if (Index[Kk] < First || Index[Kk] > Last || !LabelPlace(K[Kk])) continue;
+        DrawValueLabel(Canvas, *V.Items(Index[Kk]), int(K[Kk].X), int(K[Kk].Y) - Plot.LabelUp);
+      }
+    }
+    K.clear();
+    Index.clear();
+  };
+  for (int I = Start; I <= End; ++I) {
+    TVXRealPoint P;
+    if (!Plot.Map(*V.Items(I), P)) {
+      Flush();
+      continue;
+    }
+    K.push_back(P);
+    Index.push_back(I);
+  }
+  Flush();
+}
+
+// ---------------------------------------------------------------- reduced drawing
 
 void TVXCustomLineChart::FlushRun(TCanvas& Canvas, TPlot& Plot, TRun& Run) {
   if (!Run.Open) return;

@@ -565,5 +565,21 @@ TEST_F(LineChart, DenseLinesAreReducedToAFewPointsPerColumn) {
   }
 }
 
+TEST_F(LineChart, DenseCurvesInAOnePixelPenAreReducedToo) {
+  Chart->SetOptions({});
+  Chart->Pen().SetWidth(1);
+  Chart->SetLineStyle(lsCurveInterpolation);
+  for (int I = 0; I < 2000; ++I)
+    Chart->Values().AddXY("", -1, I / 20.0, 50 + 40 * std::sin(I * 0.7));
+  Draw();
+  ASSERT_EQ(Canvas.Count(copPolyline), 1u);
+  const std::size_t Reduced = Canvas.Polylines()[0].size();
+  Chart->SetReducedDrawing(false);
+  Draw();
+  const std::size_t Full = Canvas.Polylines()[0].size();
+  EXPECT_LT(Reduced * 4, Full);
+  EXPECT_LE(Reduced, 4u * 101 + 200);
+}
+
 } // namespace
 } // namespace vx::test

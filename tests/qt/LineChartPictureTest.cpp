@@ -85,11 +85,26 @@ TEST(LineChartPixels, ReducedDrawingSetsThePixelsOfEverySegment) {
     const char* What;
     std::function<void(TDenseScene&)> Set;
     bool Area = false;
+    int Count = 60000; // every area segment is a polygon, every curve span some samples
   };
   const TCase Cases[] = {
-      {"area, pen 1", [](TDenseScene& S) { S.Chart->Pen().SetWidth(1); }, true},
-      {"area, pen 2, stair steps", [](TDenseScene& S) { S.Chart->SetLineStyle(lsStairStep); },
-       true},
+      {"interpolated curve, pen 1",
+       [](TDenseScene& S) {
+         S.Chart->Pen().SetWidth(1);
+         S.Chart->SetLineStyle(lsCurveInterpolation);
+       },
+       false, 20000},
+      {"approximated curve, pen 1, zoomed",
+       [](TDenseScene& S) {
+         S.Chart->Pen().SetWidth(1);
+         S.Chart->SetLineStyle(lsCurveApproximation);
+         S.H.SetZoomMinimum(100);
+         S.H.SetZoomMaximum(700);
+       },
+       false, 20000},
+      {"area, pen 1", [](TDenseScene& S) { S.Chart->Pen().SetWidth(1); }, true, 20000},
+      {"area, pen 2, stair steps", [](TDenseScene& S) { S.Chart->SetLineStyle(lsStairStep); }, true,
+       20000},
       {"area, selected values and a zoom",
        [](TDenseScene& S) {
          S.Chart->Pen().SetWidth(1);
@@ -98,7 +113,7 @@ TEST(LineChartPixels, ReducedDrawingSetsThePixelsOfEverySegment) {
          S.H.SetZoomMinimum(200);
          S.H.SetZoomMaximum(500);
        },
-       true},
+       true, 20000},
       {"dense, pen 1", [](TDenseScene& S) { S.Chart->Pen().SetWidth(1); }},
       {"dense, pen 2", [](TDenseScene&) {}},
       {"stair steps, pen 1",
@@ -133,7 +148,7 @@ TEST(LineChartPixels, ReducedDrawingSetsThePixelsOfEverySegment) {
   };
   for (const TCase& C : Cases) {
     TDenseScene S(C.Area);
-    S.Walk(C.Area ? 20000 : 60000, 17); // every segment of an area is a polygon: fewer
+    S.Walk(C.Count, 17);
     S.Fit();
     C.Set(S);
     const QImage Full = S.Render(false);
