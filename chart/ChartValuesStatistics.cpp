@@ -47,7 +47,37 @@ bool TVXChartValues::StatisticsDirty() const {
 
 void TVXChartValues::CheckStatisticsDimension(int Dimension, char Stale) const {
   if (Dimension < 0 || Dimension >= FDimensionCount) throw EListError::Index(Dimension);
-  if (FStatisticsDirty || (FStale[static_cast<std::size_t>(Dimension)] & Stale)) CalcStatistics();
+  const auto D = static_cast<std::size_t>(Dimension);
+  if (FStatisticsDirty || !(FStale[D] & Stale)) {
+    if (FStatisticsDirty) CalcStatistics();
+    return;
+  }
+  // Values known to ascend along the dimension have their ends at the ends of the list: a
+  // rolling window whose oldest value held the minimum finds the new one at once.
+  const char Ends = StaleLow | StaleHigh;
+  if (!(Stale & StaleSum) && !FCustomStatistics && FOrderKnown > 0 &&
+      FOrderDimension == Dimension && Count() > 0) {
+    const int N = Count();
+    const auto At = [this, Dimension](int I) { return Items(I)->NumberData()[Dimension]; };
+    if (FStale[D] & Stale & StaleLow) {
+      int K = 1;
+      while (K < N && At(K) == At(0))
+        ++K;
+      FLowValues[D] = At(0);
+      FLowCounts[D] = K;
+      FStale[D] &= ~StaleLow;
+    }
+    if (FStale[D] & Stale & StaleHigh) {
+      int K = 1;
+      while (K < N && At(N - 1 - K) == At(N - 1))
+        ++K;
+      FHighValues[D] = At(N - 1);
+      FHighCounts[D] = K;
+      FStale[D] &= ~StaleHigh;
+    }
+    if (!(FStale[D] & Stale & Ends)) return;
+  }
+  CalcStatistics();
 }
 
 double TVXChartValues::HighValue(int Dimension) const {

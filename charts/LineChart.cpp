@@ -524,17 +524,27 @@ bool TVXCustomLineChart::DrawReducedFast(TCanvas& Canvas, TPlot& Plot, int First
   if (Options().Contains(coColorEachPoint) || V.SelectedCount() != 0 ||
       V.VisibleCount() != V.Count() || !std::isfinite(Plot.Offset) || !V.AscendsWithoutNaN(0))
     return false;
-  UpdateSummary();
   constexpr int B = 64;
-  for (int K = First / B; K <= Last / B; ++K)
-    if (!FSummary[static_cast<std::size_t>(K)].Finite) return false;
-
   const auto XPixel = [&](int I) { return Tame(Plot.H.PixelOf(V.Items(I)->Numbers(0))); };
+  // Every value read is checked: a gap (not finite) leaves the drawing to the general
+  // reduction, before anything is drawn.
+  bool Gap = false;
   const auto Point = [&](int I) {
     const TVXChartValue& Value = *V.Items(I);
-    return TVXRealPoint{Tame(Plot.H.PixelOf(Value.Numbers(0))),
-                        Tame(Plot.V.PixelOf(Value.Numbers(1) + Plot.Offset))};
+    const double X = Value.Numbers(0), Y = Value.Numbers(1) + Plot.Offset;
+    if (!std::isfinite(X) || !std::isfinite(Y)) Gap = true;
+    return TVXRealPoint{Tame(Plot.H.PixelOf(X)), Tame(Plot.V.PixelOf(Y))};
   };
+  // The summary pays where columns hold many values; with a few per column (a live window
+  // of ten thousand) reading them is as cheap as rebuilding it after every append.
+  const double Columns =
+      std::min(std::fabs(XPixel(Last) - XPixel(First)), double(Canvas.ClipRect().Width())) + 1;
+  const bool Summary = (Last - First + 1) >= 32 * Columns;
+  if (Summary) {
+    UpdateSummary();
+    for (int K = First / B; K <= Last / B; ++K)
+      if (!FSummary[static_cast<std::size_t>(K)].Finite) return false;
+  }
   // Columns in index order: the key grows with the index whichever way the axis runs.
   const double Dir = XPixel(Last) < XPixel(First) ? -1 : 1;
   const auto Key = [&](int I) { return Dir * XPixel(I); };
@@ -577,12 +587,13 @@ bool TVXCustomLineChart::DrawReducedFast(TCanvas& Canvas, TPlot& Plot, int First
     };
     int J = I;
     while (J < E) {
-      if (J % B == 0 && J + B <= E) {
+      if (Summary && J % B == 0 && J + B <= E) {
         const TBlock& Block = FSummary[static_cast<std::size_t>(J / B)];
         Take(Block.Min, Block.ArgMin, Block.Max, Block.ArgMax);
         J += B;
       } else {
         const double Y = V.Items(J)->Numbers(1);
+        if (!std::isfinite(Y + Plot.Offset)) Gap = true;
         Take(Y, J, Y, J);
         ++J;
       }
@@ -620,6 +631,7 @@ bool TVXCustomLineChart::DrawReducedFast(TCanvas& Canvas, TPlot& Plot, int First
     if (E - 1 != Hi && E - 1 != Lo && E - 1 != I) Kept.push_back(Point(E - 1));
     I = E;
   }
+  if (Gap) return false;
   FlushRun(Canvas, Plot, Run);
   return true;
 }

@@ -204,4 +204,39 @@ BENCHMARK(BM_Million)
     ->Arg(vNullCanvas)
     ->Unit(benchmark::kMillisecond);
 
+// Live plotting at the chart (the panel's part is not measured here): a rolling window of
+// 10,000 values, one AddXY and one repaint per frame, against a static repaint of the same
+// 10,000 values.
+void BM_LiveWindow(benchmark::State& State) {
+  const bool Append = State.range(0) != 0;
+  TVXChartAxis H, V;
+  H.SetLocation(caBottom);
+  V.SetLocation(caLeft);
+  auto Chart = CreateUnique<TVXLineChart>();
+  Chart->SetHorizAxisObject(&H);
+  Chart->SetVertAxisObject(&V);
+  Chart->SetOptions({});
+  Chart->Pen().SetWidth(1);
+  Chart->Values().SetLimit(10000);
+  std::mt19937 Gen(1);
+  std::uniform_real_distribution<double> Step(-1, 1);
+  double Y = 0;
+  int I = 0;
+  for (; I < 10000; ++I)
+    Chart->Values().AddXY("", -1, I, Y += Step(Gen));
+  QImage Image(ImageW, ImageH, QImage::Format_ARGB32_Premultiplied);
+  Image.fill(Qt::white);
+  qt::TQtCanvas Canvas(&Image);
+  const TRect Plot = Rect(0, 0, ImageW, ImageH);
+  Canvas.SetClipRect(Plot);
+  for (auto _ : State) {
+    if (Append) Chart->Values().AddXY("", -1, I++, Y += Step(Gen));
+    H.UpdateRange();
+    V.UpdateRange();
+    Chart->Paint(Canvas, Plot);
+  }
+  State.SetLabel(Append ? "one AddXY and a repaint per frame" : "static repaint");
+}
+BENCHMARK(BM_LiveWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace

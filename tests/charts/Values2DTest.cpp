@@ -177,6 +177,8 @@ TEST_F(Values2D, AppendsInARollingWindowPlaceXAsAFullRecomputeWould) {
   // The values leaving the window hold the lowest X: the largest X stays valid, so AddY
   // reads it without a recompute, and the numbers equal a recompute's.
   Values.SetLimit(50);
+  // Known to ascend in X: a departed minimum is found at the front of the list.
+  ASSERT_TRUE(Values.AscendsWithoutNaN(0));
   std::mt19937 Gen(7);
   std::uniform_real_distribution<double> Rng01(0, 1);
   const auto Rng = [&] { return Rng01(Gen); };
@@ -193,6 +195,7 @@ TEST_F(Values2D, AppendsInARollingWindowPlaceXAsAFullRecomputeWould) {
     ASSERT_EQ(Values.LowValue(0), *std::min_element(Xs.begin(), Xs.end())) << I;
     ASSERT_EQ(Values.LowValue(1), *std::min_element(Ys.begin(), Ys.end())) << I;
     ASSERT_EQ(Values.HighValue(1), *std::max_element(Ys.begin(), Ys.end())) << I;
+    ASSERT_TRUE(Values.AscendsWithoutNaN(0)) << I;
   }
 }
 

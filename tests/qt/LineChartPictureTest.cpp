@@ -137,6 +137,12 @@ TEST(LineChartPixels, ReducedDrawingSetsThePixelsOfEverySegment) {
          S.Chart->Values().SetSorted(false);
          S.Chart->Values().Items(30000)->SetY(std::numeric_limits<double>::quiet_NaN());
        }},
+      {"a few values per column and a gap",
+       [](TDenseScene& S) {
+         S.Chart->Pen().SetWidth(1);
+         S.Chart->Values().Items(1500)->SetY(std::numeric_limits<double>::infinity());
+       },
+       false, 3000},
       {"each value in its colour", [](TDenseScene& S) { S.Chart->SetOptions({coColorEachPoint}); }},
       {"zoomed",
        [](TDenseScene& S) {
