@@ -2,6 +2,7 @@
 // pixels of drawing every segment, and the picture of the family (docs/line-charts.png).
 
 #include "chart/Axis.h"
+#include "chart/ValuePalette.h"
 #include "charts/LineChart.h"
 #include "platform/core/UpdateGuard.h"
 #include "tests/qt/DocPictures.h"
@@ -199,6 +200,7 @@ void StyleAxis(TVXChartAxis& A, TVXChartAxisLocation L) {
 }
 
 QImage LineChartsPicture() {
+  SetValuePalettePosition(0); // the same colours whatever ran before
   TImageCanvas S(CellW * Cols, CellH * Rows);
   TCanvas& C = *S.Canvas;
   const double Ys[] = {20, 55, 35, 80, 60, 30, 70, 45};
