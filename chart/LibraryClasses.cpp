@@ -15,19 +15,18 @@ namespace vx {
   X(TPersistent)                                                                                   \
   X(TComponent)                                                                                    \
   X(TCollectionItem)                                                                               \
-  X(TCollection)                                                                                   \
-  X(TOwnedCollection) X(TStrings) X(TStringList) X(TGraphicsObject) X(TPen) X(TFont) X(TBrush)     \
-      X(TPicture)                         /* foundation */                                         \
+  X(TCollection) X(TOwnedCollection) X(TStrings) X(TStringList) X(TGraphicsObject) X(TPen)         \
+      X(TFont) X(TBrush) X(TPicture)      /* foundation */                                         \
       X(TGCollection) X(TGCollectionItem) /* graphics */                                           \
       X(TVXCustomRect) X(TVXObjectRect) X(TVXCustomDeltaFont)                                      \
           X(TVXDeltaFont) /* chart: values, charts, panel, decorations */                          \
       X(TVXChartValue) X(TVXChartValues) X(TVXCustomChart) X(TVXChart) X(TVXCustomChartPanel)      \
           X(TVXChartGraphic) X(TVXChartGraphicArea) X(TVXChartImageArea) X(TVXChartShadow)         \
               X(TVXChartGradient) X(TVXChartLayer) X(TVXCustomChartLabel) X(TVXChartLabelMetaData) \
-                  X(TVXChartLabel) X(TVXChartHeader) X(TVXChartAxis)                               \
-                      X(TVXAxisGrid) /* charts */ X(TVX2DChartValue) X(TVX2DChartValues)           \
-                          X(TVX2DImageChartValue) X(TVX2DImageChartValues) X(TVXLineChartPen)      \
-                              X(TVXCustomLineChart) X(TVXLineChart) X(TVXAreaChart)
+                  X(TVXChartLabel) X(TVXChartHeader) X(TVXChartAxis) X(TVXAxisGrid) \
+                      /* charts */ X(TVX2DChartValue) X(TVX2DChartValues) X(TVX2DImageChartValue) \
+                          X(TVX2DImageChartValues) X(TVXLineChartPen) X(TVXCustomLineChart) \
+                              X(TVXLineChart) X(TVXAreaChart)
 
 #define VX_DECLARE_ANCHOR(Class) VX_DECLARE_PUBLISHED(Class);
 VX_LIBRARY_CLASSES(VX_DECLARE_ANCHOR)
