@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace vx {
@@ -275,13 +276,28 @@ void TVXChartAxis::Assign(const TPersistent* Source) {
 namespace {
 
 // Takes a chart's bound into the range: the first chart sets it, later ones widen it. A
-// NaN (an offset or a bound a collection could not compute) never becomes a bound.
+// NaN or an infinity (an offset or a bound a collection could not compute) never becomes
+// a bound.
 void TakeBound(double& Bound, double Value, bool First, bool Lower) {
-  if (std::isnan(Value)) return;
+  if (!std::isfinite(Value)) return;
   if (First)
     Bound = Value;
   else if (Lower ? Value < Bound : Value > Bound)
     Bound = Value;
+}
+
+// A chart's bound along Dimension from finite numbers only. The statistics count
+// infinities, so when they report one, the values are scanned for their finite extreme
+// (NaN when there is none).
+double FiniteBound(const TVXChartValues& Values, int Dimension, bool Max) {
+  const double B = Max ? Values.GetMaximum(Dimension) : Values.GetMinimum(Dimension);
+  if (!std::isinf(B) || Dimension >= Values.DimensionCount()) return B;
+  double R = std::numeric_limits<double>::quiet_NaN();
+  for (int I = 0; I < Values.Count(); ++I) {
+    const double X = Values.Items(I)->Numbers(Dimension);
+    if (std::isfinite(X) && (std::isnan(R) || (Max ? X > R : X < R))) R = X;
+  }
+  return R;
 }
 
 } // namespace
@@ -335,8 +351,10 @@ void TVXChartAxis::UpdateRange() {
             : 0.0;
     const bool Independent = C->AxisExempt().Contains(xyX);
     if (!Independent) {
-      if (AutoMin) TakeBound(FMinimum, C->Values().GetMinimum(FDimension) + O, First, true);
-      if (AutoMax) TakeBound(FMaximum, C->Values().GetMaximum(FDimension) + O, First, false);
+      if (AutoMin)
+        TakeBound(FMinimum, FiniteBound(C->Values(), FDimension, false) + O, First, true);
+      if (AutoMax)
+        TakeBound(FMaximum, FiniteBound(C->Values(), FDimension, true) + O, First, false);
     }
     First = false;
   }

@@ -89,7 +89,19 @@ TAxisMapping AxisMappingOf(bool Logarithmic, TVXLogarithmicType Type) {
 }
 
 int TAxisScaleMap::ValueToPixel(double Value) const {
-  const double V = std::isnan(Value) ? Lo : Value;
+  double Fallback = S;
+  const double P = RawPixel(std::isnan(Value) ? Lo : Value, Fallback);
+  return ToPixel(P, Fallback);
+}
+
+double TAxisScaleMap::PixelOf(double Value) const {
+  if (std::isnan(Value)) return Value;
+  double Fallback = S;
+  const double P = RawPixel(Value, Fallback);
+  return std::isnan(P) ? Fallback : P;
+}
+
+double TAxisScaleMap::RawPixel(double V, double& Fallback) const {
   switch (Mapping) {
   case amLinear: {
     double T = Hi != Lo ? (V - Lo) / (Hi - Lo) : V - Lo;
@@ -97,11 +109,15 @@ int TAxisScaleMap::ValueToPixel(double Value) const {
     double P = PixelAt(S, E, T);
     if (Vertical) P = Mirror(P, S, E); // larger values lie upward
     if (Inverted) P = Mirror(P, S, E);
-    return ToPixel(P, S);
+    Fallback = S;
+    return P;
   }
   case amCompressRight:
   case amCompressLeft: {
-    if (Lo == Hi) return ToPixel(E, E);
+    if (Lo == Hi) {
+      Fallback = E;
+      return E;
+    }
     const bool Left = Mapping == amCompressLeft;
     double W = V;
     if (Left) {
@@ -114,7 +130,8 @@ int TAxisScaleMap::ValueToPixel(double Value) const {
     if (Left) P = Mirror(P, S, E);
     if (Vertical) P = Mirror(P, S, E);
     if (Inverted) P = Mirror(P, S, E);
-    return ToPixel(P, S);
+    Fallback = S;
+    return P;
   }
   case amFishEye: {
     // The span splits along the axis at M. The values above the middle of the window go
@@ -124,7 +141,10 @@ int TAxisScaleMap::ValueToPixel(double Value) const {
     const double Mid = Lo + (Hi - Lo) / 2;
     const bool UpperHigh = Vertical == Inverted;
     const bool Upper = V > Mid;
-    if (Lo == Hi) return ToPixel(Upper == UpperHigh ? E : M, M);
+    if (Lo == Hi) {
+      Fallback = M;
+      return Upper == UpperHigh ? E : M;
+    }
     double P;
     if (Upper) {
       const double F = LogFraction(Fraction(V, Mid, Hi));
@@ -135,10 +155,12 @@ int TAxisScaleMap::ValueToPixel(double Value) const {
       const double F = LogFraction(Fraction(W, Lo, Mid));
       P = UpperHigh ? Mirror(PixelAt(S, M, F), S, M) : PixelAt(M, E, F);
     }
-    return ToPixel(P, M);
+    Fallback = M;
+    return P;
   }
   }
-  return ToPixel(S, S);
+  Fallback = S;
+  return S;
 }
 
 double TAxisScaleMap::PixelToValue(int Pixel) const {

@@ -46,11 +46,20 @@ struct TAxisScaleMap {
   /// The pixel of Value. Values outside the window map outside the span (not clamped);
   /// NaN maps as Lo does. Larger values lie upward on a vertical axis; Inverted mirrors.
   int ValueToPixel(double Value) const;
+  /// The pixel of Value as ValueToPixel rounds it, but not clamped to the int range (it
+  /// may be infinite beyond a logarithmic window's low end); NaN for NaN. For charts that
+  /// clip segments to far-away values in doubles.
+  double PixelOf(double Value) const;
   /// The value at Pixel, clamped to the window; Lo when the span is empty (E = S).
   double PixelToValue(int Pixel) const;
   /// The value distance of a pixel distance: Pixels / (E - S) * (Hi - Lo) for every
   /// mapping (no mirroring), 0 when E = S.
   double PixelsToDelta(double Pixels) const;
+
+private:
+  /// The rounded pixel of a number (not NaN) before clamping; Fallback receives the pixel
+  /// that stands in for a NaN result.
+  double RawPixel(double V, double& Fallback) const;
 };
 
 /// The mapping for the axis options and logarithmic type.

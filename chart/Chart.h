@@ -273,8 +273,9 @@ private:
   /// panel or axes.
   bool ValueRectOf(const TRect& Rect, TVXRealRect& R) const;
   /// Calls F(Value) for each visible value from FirstVisible to LastVisible until it
-  /// returns true, or the chart is destroyed by a handler F reached.
-  template <typename F> bool ForVisibleValues(F&& Fn);
+  /// returns true, or the chart is destroyed by a handler F reached. With Hit, only the
+  /// values whose IsInRect(*Hit, 0) the collection says can hold (HitIndexRange).
+  template <typename F> bool ForVisibleValues(F&& Fn, const TVXRealRect* Hit = nullptr);
   /// DataChanged of the horizontal, then the vertical axis.
   void AxesDataChanged();
   /// SetHorizAxisObject / SetVertAxisObject on Field.

@@ -161,11 +161,10 @@ void TVXCustomChart::UpdateVisibleRange(TVXChartAxis* Axis) {
     const auto NumberOf = [this, D, ByIndex](int I) {
       return ByIndex ? static_cast<double>(I) : FValues->Items(I)->Numbers(D);
     };
-    // The first index whose value satisfies Pred (Count when none). Values kept in
-    // ascending order along D (or placed by their index) are searched by halving, so a
-    // pan over a million values costs microseconds; others are scanned.
-    const bool Ascending = ByIndex || (FValues->Sorted() && FValues->GetSortByDimension() == D &&
-                                       FValues->SortOrder() == soAscending);
+    // The first index whose value satisfies Pred (Count when none). Values known to ascend
+    // along D without NaN (or placed by their index) are searched by halving, so a pan over
+    // a million values costs microseconds; others are scanned. Both give the same result.
+    const bool Ascending = ByIndex || FValues->AscendsWithoutNaN(D);
     const auto FirstWhere = [&](auto Pred) {
       if (!Ascending) {
         for (int I = 0; I < Count; ++I)
@@ -199,11 +198,19 @@ bool TVXCustomChart::ValueRectOf(const TRect& Rect, TVXRealRect& R) const {
   return true;
 }
 
-template <typename F> bool TVXCustomChart::ForVisibleValues(F&& Fn) {
+template <typename F> bool TVXCustomChart::ForVisibleValues(F&& Fn, const TVXRealRect* Hit) {
   // The range may be stale (values removed since it was computed, also by a handler that
-  // Fn reached): stay inside the list, and stop when a handler destroyed the chart.
+  // Fn reached): stay inside the list, and stop when a handler destroyed the chart. A hit
+  // test looks only where the collection says a value can be inside.
   TLifeGuard Alive(LifeWatch());
-  for (int I = std::max(0, FFirstVisible); I <= FLastVisible && I < FValues->Count(); ++I) {
+  int First = std::max(0, FFirstVisible);
+  int Last = FLastVisible;
+  int HitFirst = 0, HitLast = 0;
+  if (Hit && FValues->HitIndexRange(*Hit, HitFirst, HitLast)) {
+    First = std::max(First, HitFirst);
+    Last = std::min(Last, HitLast);
+  }
+  for (int I = First; I <= Last && I < FValues->Count(); ++I) {
     TVXChartValue& V = *FValues->Items(I);
     if (V.Visible() && Fn(V)) return true;
     if (!Alive) return false;
@@ -227,7 +234,7 @@ void TVXCustomChart::SelectValuesInRect(const TRect& Rect, int Mode) {
 bool TVXCustomChart::HasValueInRect(const TRect& Rect) {
   TVXRealRect R;
   if (!ValueRectOf(Rect, R)) return false;
-  return ForVisibleValues([&R](TVXChartValue& V) { return V.IsInRect(R, 0); });
+  return ForVisibleValues([&R](TVXChartValue& V) { return V.IsInRect(R, 0); }, &R);
 }
 
 void TVXCustomChart::UpdateCursor(const TRect& Rect) {

@@ -213,6 +213,11 @@ bool TVXChartValue::IntersectsRect(const TVXRealRect& R1, const TVXRealRect& R2,
   return ApplyHitMode(IntersectRealRect(R1, R2, Overlap), Mode);
 }
 
+void TVXChartValue::SetIndex(int Value) {
+  if (const TVXChartValues* Values = ChartValues()) Values->OrderChanged();
+  TGCollectionItem::SetIndex(Value);
+}
+
 void TVXChartValue::ValueChanged(int Dimension) {
   if (TVXChartValues* Values = ChartValues()) Values->ValueChanged(this, Dimension);
 }

@@ -102,6 +102,8 @@ public:
 
   /// Called by the collection when its chart has finished loading; nothing here.
   virtual void Loaded() {}
+  /// Moves the value within its collection (which then forgets what it knew of its order).
+  void SetIndex(int Value) override;
 
 protected:
   /// The caption and the bracketed numbers in "0.00": "Point3 (42.00)", "(12.00, 55.00)".

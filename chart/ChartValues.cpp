@@ -6,6 +6,8 @@
 #include "platform/core/UpdateGuard.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vx {
 
@@ -137,11 +139,81 @@ void TVXChartValues::Notify(TCollectionItem* Item, TCollectionNotification Actio
 }
 
 void TVXChartValues::StatisticsFollow(const TVXChartValue& Value, TValueChange Change) {
+  ++FGeneration;
+  // The order first: an append at the end in order keeps what is known, removals keep an
+  // ascending list ascending, a rewritten number may break it.
+  if (FOrderKnown != 0) {
+    if (Change == vcArrived) {
+      const int N = Count();
+      const double X = Value.NumberData()[FOrderDimension];
+      if (FOrderKnown > 0 && !(N >= 1 && Items(N - 1) == &Value &&
+                               (N == 1 || Items(N - 2)->NumberData()[FOrderDimension] <= X)))
+        FOrderKnown = 0;
+    } else if (Change == vcRewritten || FOrderKnown < 0) {
+      FOrderKnown = 0;
+    }
+  }
   if (FStatisticsDirty) return;
-  if (Change == vcArrived)
+  if (Change == vcArrived) {
     AccumulateValue(Value);
-  else
+  } else if (Change == vcDeparted && !FCustomStatistics) {
+    // A value inside the range leaves minimum and maximum as they are, and so does one at
+    // an end that other values share; only an end it held alone, and the sums, are
+    // recomputed on their next read. So a rolling window that reads HighValue after each
+    // append stays linear.
+    const double* Numbers = Value.NumberData();
+    for (int D = 0; D < FDimensionCount; ++D) {
+      const double X = Numbers[D];
+      if (std::isnan(X)) continue;
+      const auto I = static_cast<std::size_t>(D);
+      char Stale = StaleSum;
+      // An end stays valid while another value still holds it.
+      if (X < FLowValues[I] || (X == FLowValues[I] && --FLowCounts[I] <= 0)) Stale |= StaleLow;
+      if (X > FHighValues[I] || (X == FHighValues[I] && --FHighCounts[I] <= 0)) Stale |= StaleHigh;
+      FStale[I] |= Stale;
+    }
+  } else {
     FStatisticsDirty = true;
+  }
+}
+
+bool TVXChartValues::AscendsWithoutNaN(int Dimension) const {
+  if (Dimension < 0 || Dimension >= FDimensionCount) return false;
+  if (FOrderKnown != 0 && FOrderDimension == Dimension) return FOrderKnown > 0;
+  bool Ascends = true;
+  double Prev = -std::numeric_limits<double>::infinity();
+  for (const TCollectionItem* Item : *this) {
+    const double X = static_cast<const TVXChartValue*>(Item)->NumberData()[Dimension];
+    if (!(X >= Prev)) { // also false for NaN
+      Ascends = false;
+      break;
+    }
+    Prev = X;
+  }
+  FOrderDimension = Dimension;
+  FOrderKnown = Ascends ? 1 : -1;
+  return Ascends;
+}
+
+int TVXChartValues::LowerBound(int Dimension, double Bound, bool Strict, int First) const {
+  int Low = std::max(First, 0);
+  int High = Count();
+  while (Low < High) {
+    const int Middle = Low + (High - Low) / 2;
+    const double X = Items(Middle)->NumberData()[Dimension];
+    if (Strict ? X > Bound : X >= Bound)
+      High = Middle;
+    else
+      Low = Middle + 1;
+  }
+  return Low;
+}
+
+bool TVXChartValues::HitIndexRange(const TVXRealRect& R, int& First, int& Last) const {
+  (void)R;
+  (void)First;
+  (void)Last;
+  return false;
 }
 
 void TVXChartValues::Update(TCollectionItem* Item) {
@@ -182,6 +254,9 @@ void TVXChartValues::Assign(const TPersistent* Source) {
       FLowValues = Src->FLowValues;
       FHighValues = Src->FHighValues;
       FStarted = Src->FStarted;
+      FStale = Src->FStale;
+      FLowCounts = Src->FLowCounts;
+      FHighCounts = Src->FHighCounts;
     } else {
       FStatisticsDirty = true;
     }

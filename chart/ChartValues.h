@@ -9,6 +9,7 @@
 #include "chart/ValuesOwner.h"
 #include "foundation/Collection.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -86,6 +87,17 @@ public:
   void SetSortOrder(TSortOrder Value) { FSortOrder = Value; }
   /// The dimension a sorted collection orders by (0 here).
   virtual int GetSortByDimension() const { return FSortByDimension; }
+  /// Whether the numbers of Dimension ascend over the whole list (equal neighbours
+  /// allowed) with no NaN among them, whatever Sorted says. Found by one scan and then
+  /// kept: an append in order and any removal keep it, so charts can search such values
+  /// by halving. False outside 0..DimensionCount - 1.
+  bool AscendsWithoutNaN(int Dimension) const;
+  /// Grows with every arrival, departure, move and write of numbers: a cache of the numbers
+  /// (a chart's summary) is valid while it is unchanged.
+  std::uint64_t Generation() const { return FGeneration; }
+  /// The index range First..Last outside which no value's IsInRect(R, 0) can hold, for hit
+  /// tests; false when the collection cannot tell (the base), so that every value is tried.
+  virtual bool HitIndexRange(const TVXRealRect& R, int& First, int& Last) const;
 
   /// The dimensions that hold dates and times (xyX: dimension 0, xyY: dimension 1).
   TXYSet DateTimeAxes() const { return FDateTimeAxes; }
@@ -100,8 +112,8 @@ public:
   bool HasCaptions() const { return FHasCaptions; }
   int VisibleCount() const { return FVisibleCount; }
   int SelectedCount() const { return FSelectedCount; }
-  /// Whether the statistics are recomputed on the next read.
-  bool StatisticsDirty() const { return FStatisticsDirty; }
+  /// Whether some statistic is recomputed on its next read.
+  bool StatisticsDirty() const;
   /// True while a value is being moved to its sorted place.
   bool Moving() const { return FMoving; }
 
@@ -187,6 +199,14 @@ protected:
   void MarkStatisticsDirty() { FStatisticsDirty = true; }
   /// Sorts all values with Compare, whatever Sorted says and without notification.
   void SortValues(const TVXChartValuesCompare& Compare);
+  /// The values changed places: what AscendsWithoutNaN knew is forgotten.
+  void OrderChanged() const {
+    FOrderKnown = 0;
+    ++FGeneration;
+  }
+  /// The first index from First on whose number in Dimension is at least (Strict: above)
+  /// Bound, by halving; for values that AscendsWithoutNaN(Dimension).
+  int LowerBound(int Dimension, double Bound, bool Strict, int First = 0) const;
 
   int FSortByDimension = 0;
   TXYSet FDateTimeAxes;
@@ -208,7 +228,10 @@ private:
     FSelectedCount += int(New.Contains(vfSelected)) - int(Old.Contains(vfSelected));
   }
   void AssertPlainStatistics() const;
-  void CheckStatisticsDimension(int Dimension) const;
+  static constexpr char StaleLow = 1, StaleHigh = 2, StaleSum = 4;
+  /// EListError outside the dimensions; recomputes when all statistics or the Stale ones of
+  /// Dimension are out of date.
+  void CheckStatisticsDimension(int Dimension, char Stale) const;
   void KeepSorted(TVXChartValue* Value, int Dimension);
   int FindIndex(const TVXChartValue* Value) const;
   void QuickSort(const TVXChartValuesCompare& Compare, int Left, int Right);
@@ -227,6 +250,17 @@ private:
   mutable bool FStatisticsDirty = true;
   /// Per dimension: whether a number (not NaN) has entered the statistics yet.
   mutable std::vector<char> FStarted;
+  /// Per dimension, statistics that a departure made stale while the others stayed valid
+  /// (StaleLow, StaleHigh, StaleSum bits); any of them recomputes all on its next read.
+  mutable std::vector<char> FStale;
+  /// Per dimension, how many values hold the minimum and the maximum (plain statistics):
+  /// a departure makes an end stale only when it took the last of them.
+  mutable std::vector<int> FLowCounts;
+  mutable std::vector<int> FHighCounts;
+  /// What AscendsWithoutNaN knows about FOrderDimension: 1 ascends, -1 does not, 0 unknown.
+  mutable int FOrderDimension = -1;
+  mutable signed char FOrderKnown = 0;
+  mutable std::uint64_t FGeneration = 0;
 };
 
 } // namespace vx

@@ -26,6 +26,7 @@ void TVXChartValues::KeepSorted(TVXChartValue* Value, int Dimension) {
   else
     OutOfOrder = V > At(Cur - 1) || At(Cur + 1) > V;
   if (!OutOfOrder) return;
+  OrderChanged();
 
   if (Last == 1) {
     MoveItem(Cur, 1 - Cur);
@@ -72,6 +73,7 @@ void TVXChartValues::CustomSort(const TVXChartValuesCompare& Compare) {
 }
 
 void TVXChartValues::SortValues(const TVXChartValuesCompare& Compare) {
+  OrderChanged();
   if (Count() >= 2) QuickSort(Compare, 0, Count() - 1);
 }
 

@@ -16,6 +16,9 @@ void TVXChartValues::ResizeStatistics() const {
   FLowValues.assign(N, 0.0);
   FHighValues.assign(N, 0.0);
   FStarted.assign(N, 0);
+  FStale.assign(N, 0);
+  FLowCounts.assign(N, 0);
+  FHighCounts.assign(N, 0);
 }
 
 // A collection that overrides the statistics hooks but forgot CustomStatistics() would
@@ -35,23 +38,60 @@ void TVXChartValues::AssertPlainStatistics() const {
 #endif
 }
 
-void TVXChartValues::CheckStatisticsDimension(int Dimension) const {
+bool TVXChartValues::StatisticsDirty() const {
+  if (FStatisticsDirty) return true;
+  for (const char Stale : FStale)
+    if (Stale) return true;
+  return false;
+}
+
+void TVXChartValues::CheckStatisticsDimension(int Dimension, char Stale) const {
   if (Dimension < 0 || Dimension >= FDimensionCount) throw EListError::Index(Dimension);
-  if (FStatisticsDirty) CalcStatistics();
+  const auto D = static_cast<std::size_t>(Dimension);
+  if (FStatisticsDirty || !(FStale[D] & Stale)) {
+    if (FStatisticsDirty) CalcStatistics();
+    return;
+  }
+  // Values known to ascend along the dimension have their ends at the ends of the list: a
+  // rolling window whose oldest value held the minimum finds the new one at once.
+  const char Ends = StaleLow | StaleHigh;
+  if (!(Stale & StaleSum) && !FCustomStatistics && FOrderKnown > 0 &&
+      FOrderDimension == Dimension && Count() > 0) {
+    const int N = Count();
+    const auto At = [this, Dimension](int I) { return Items(I)->NumberData()[Dimension]; };
+    if (FStale[D] & Stale & StaleLow) {
+      int K = 1;
+      while (K < N && At(K) == At(0))
+        ++K;
+      FLowValues[D] = At(0);
+      FLowCounts[D] = K;
+      FStale[D] &= ~StaleLow;
+    }
+    if (FStale[D] & Stale & StaleHigh) {
+      int K = 1;
+      while (K < N && At(N - 1 - K) == At(N - 1))
+        ++K;
+      FHighValues[D] = At(N - 1);
+      FHighCounts[D] = K;
+      FStale[D] &= ~StaleHigh;
+    }
+    if (!(FStale[D] & Stale & Ends)) return;
+  }
+  CalcStatistics();
 }
 
 double TVXChartValues::HighValue(int Dimension) const {
-  CheckStatisticsDimension(Dimension);
+  CheckStatisticsDimension(Dimension, StaleHigh);
   return FHighValues[static_cast<std::size_t>(Dimension)];
 }
 
 double TVXChartValues::LowValue(int Dimension) const {
-  CheckStatisticsDimension(Dimension);
+  CheckStatisticsDimension(Dimension, StaleLow);
   return FLowValues[static_cast<std::size_t>(Dimension)];
 }
 
 double TVXChartValues::AbsoluteSum(int Dimension) const {
-  CheckStatisticsDimension(Dimension);
+  CheckStatisticsDimension(Dimension, StaleSum);
   return FAbsoluteSums[static_cast<std::size_t>(Dimension)];
 }
 
@@ -89,15 +129,26 @@ namespace {
 // One value's numbers into plain statistics (no hooks); inlined into both the recompute
 // loop and the widening of an append.
 inline void AddPlainNumbers(const double* Numbers, int Dims, double* Low, double* High, double* Sum,
-                            char* Started) {
+                            char* Started, int* LowCount, int* HighCount) {
   for (int D = 0; D < Dims; ++D) {
     const double X = Numbers[D];
     if (std::isnan(X)) continue;
     if (Started[D]) {
-      if (X < Low[D]) Low[D] = X;
-      if (X > High[D]) High[D] = X;
+      if (X < Low[D]) {
+        Low[D] = X;
+        LowCount[D] = 1;
+      } else if (X == Low[D]) {
+        ++LowCount[D];
+      }
+      if (X > High[D]) {
+        High[D] = X;
+        HighCount[D] = 1;
+      } else if (X == High[D]) {
+        ++HighCount[D];
+      }
     } else {
       Low[D] = High[D] = X;
+      LowCount[D] = HighCount[D] = 1;
       Started[D] = 1;
     }
     Sum[D] += std::fabs(X);
@@ -143,9 +194,11 @@ void TVXChartValues::CalcStatistics() const {
   double* const High = FHighValues.data();
   double* const Sum = FAbsoluteSums.data();
   char* const Started = FStarted.data();
+  int* const LowCount = FLowCounts.data();
+  int* const HighCount = FHighCounts.data();
   for (const TCollectionItem* Item : *this)
     AddPlainNumbers(static_cast<const TVXChartValue*>(Item)->NumberData(), Dims, Low, High, Sum,
-                    Started);
+                    Started, LowCount, HighCount);
 }
 
 void TVXChartValues::AccumulateValue(const TVXChartValue& Value) const {
@@ -153,7 +206,7 @@ void TVXChartValues::AccumulateValue(const TVXChartValue& Value) const {
     AccumulateCustom(Value);
   else
     AddPlainNumbers(Value.NumberData(), FDimensionCount, FLowValues.data(), FHighValues.data(),
-                    FAbsoluteSums.data(), FStarted.data());
+                    FAbsoluteSums.data(), FStarted.data(), FLowCounts.data(), FHighCounts.data());
 }
 
 } // namespace vx

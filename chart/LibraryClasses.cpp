@@ -25,7 +25,10 @@ namespace vx {
           X(TVXChartGraphic) X(TVXChartGraphicArea) X(TVXChartImageArea) X(TVXChartShadow)         \
               X(TVXChartGradient) X(TVXChartLayer) X(TVXCustomChartLabel) X(TVXChartLabelMetaData) \
                   X(TVXChartLabel) X(TVXChartHeader) X(TVXChartAxis) X(TVXAxisGrid)                \
-                      X(TVXChartLegend) X(TVXChartPanel)
+                      X(TVXChartLegend) X(TVXChartPanel) /* charts */ X(TVX2DChartValue)           \
+                          X(TVX2DChartValues) X(TVX2DImageChartValue) X(TVX2DImageChartValues)     \
+                              X(TVXLineChartPen) X(TVXCustomLineChart) X(TVXLineChart)             \
+                                  X(TVXAreaChart)
 
 #define VX_DECLARE_ANCHOR(Class) VX_DECLARE_PUBLISHED(Class);
 VX_LIBRARY_CLASSES(VX_DECLARE_ANCHOR)
