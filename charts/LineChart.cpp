@@ -139,6 +139,7 @@ struct TVXCustomLineChart::TPlot {
   TLineChartStyle Style = lsStraight;
   int LabelUp = 0;
   std::vector<TVXRealPoint> Scratch;
+  TPoints Ends; // the kept segments of a wide pen, in pairs
 
   /// The point of a value; false for a gap (X or Y plus offset NaN or infinite).
   bool Map(const TVXChartValue& Value, TVXRealPoint& P) const {
@@ -416,10 +417,25 @@ void TVXCustomLineChart::FlushRun(TCanvas& Canvas, TPlot& Plot, TRun& Run) {
     Canvas.Brush().SetColor(Run.Color);
   else
     Canvas.Pen().SetColor(Run.Color);
-  if (Pts.size() >= 2 && (Plot.Area || Canvas.Pen().Width() > 1)) {
-    // Areas are one polygon per kept segment. Wide pens end and join segments round; a
-    // joined polyline is rasterised a pixel apart from separate segments here and there,
-    // so each kept segment is drawn alone.
+  if (Pts.size() >= 2 && !Plot.Area && !Stairs && Canvas.Pen().Width() > 1) {
+    // Wide pens end and join segments round; a joined polyline is rasterised a pixel apart
+    // from separate segments here and there, so the kept segments are separate lines, in
+    // one call where they lie inside the plot (the canvas may draw them at once).
+    TPoints& Ends = Plot.Ends;
+    Ends.clear();
+    for (std::size_t I = 1; I < Pts.size(); ++I) {
+      const TVXRealPoint &P = Pts[I - 1], &Q = Pts[I];
+      if (InBox(P, Plot.Box) && InBox(Q, Plot.Box)) {
+        Ends.push_back(RoundPoint(P));
+        Ends.push_back(RoundPoint(Q));
+      } else {
+        const TVXRealPoint Segment[] = {P, Q};
+        DrawValuePoints(Canvas, Segment, false, Plot.Box);
+      }
+    }
+    Canvas.Lines(Ends);
+  } else if (Pts.size() >= 2 && (Plot.Area || Canvas.Pen().Width() > 1)) {
+    // Areas are one polygon per kept segment; wide stair steps one polyline per step.
     std::vector<TVXRealPoint> Segment;
     const double Bottom = Plot.Rect.Bottom;
     for (std::size_t I = 1; I < Pts.size(); ++I) {

@@ -8,6 +8,7 @@
 // antialiasing. The application and the backend come from BenchMain.cpp.
 
 #include "chart/Axis.h"
+#include "chart/ChartPanel.h"
 #include "charts/LineChart.h"
 #include "platform/core/UpdateGuard.h"
 #include "platform/qt/QtCanvas.h"
@@ -238,5 +239,63 @@ void BM_LiveWindow(benchmark::State& State) {
   State.SetLabel(Append ? "one AddXY and a repaint per frame" : "static repaint");
 }
 BENCHMARK(BM_LiveWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same through a panel of the image's size with its default decorations and axes: a
+// live frame (one AddXY into the 10,000-value window, then PaintTo, which lays the panel
+// out, ranges the axes and paints) against a static repaint; and the whole panel with a
+// line chart of a million values.
+std::unique_ptr<TVXChartPanel> LinePanel(TVXLineChart*& Chart) {
+  auto Panel = CreateUnique<TVXChartPanel>();
+  Panel->SetBounds(0, 0, ImageW, ImageH);
+  Chart = Create<TVXLineChart>(Panel.get());
+  Chart->SetOptions({});
+  Chart->Pen().SetWidth(1);
+  return Panel;
+}
+
+void BM_PanelLiveWindow(benchmark::State& State) {
+  const bool Append = State.range(0) != 0;
+  TVXLineChart* Chart = nullptr;
+  const auto Panel = LinePanel(Chart);
+  Chart->Values().SetLimit(10000);
+  std::mt19937 Gen(1);
+  std::uniform_real_distribution<double> Step(-1, 1);
+  double Y = 0;
+  int I = 0;
+  for (; I < 10000; ++I)
+    Chart->Values().AddXY("", -1, I, Y += Step(Gen));
+  QImage Image(ImageW, ImageH, QImage::Format_ARGB32_Premultiplied);
+  Image.fill(Qt::white);
+  qt::TQtCanvas Canvas(&Image);
+  for (auto _ : State) {
+    if (Append) Chart->Values().AddXY("", -1, I++, Y += Step(Gen));
+    Panel->PaintTo(Canvas);
+  }
+  State.SetLabel(Append ? "one AddXY and a panel repaint per frame" : "static panel repaint");
+}
+BENCHMARK(BM_PanelLiveWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_PanelMillion(benchmark::State& State) {
+  TVXLineChart* Chart = nullptr;
+  const auto Panel = LinePanel(Chart);
+  Chart->Pen().SetWidth(int(State.range(0)));
+  std::mt19937 Gen(42);
+  std::uniform_real_distribution<double> Step(-1, 1);
+  double Y = 0;
+  {
+    TUpdateGuard Guard(Chart->Values());
+    for (int I = 0; I < Count; ++I)
+      Chart->Values().AddXY("", -1, I, Y += Step(Gen));
+  }
+  QImage Image(ImageW, ImageH, QImage::Format_ARGB32_Premultiplied);
+  Image.fill(Qt::white);
+  qt::TQtCanvas Canvas(&Image);
+  Panel->PaintTo(Canvas); // the first paint after the change builds the summary
+  for (auto _ : State)
+    Panel->PaintTo(Canvas);
+  State.SetLabel(State.range(0) == 1 ? "whole panel, a million values, pen 1"
+                                     : "whole panel, a million values, the default pen 2");
+}
+BENCHMARK(BM_PanelMillion)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

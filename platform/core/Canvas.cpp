@@ -70,6 +70,15 @@ void TCanvas::Polyline(std::span<const TPoint> Points) {
   if (Points.size() >= 2) DoPolyline(Points);
 }
 
+void TCanvas::Lines(std::span<const TPoint> Ends) {
+  if (Ends.size() >= 2) DoLines(Ends.first(Ends.size() - Ends.size() % 2));
+}
+
+void TCanvas::DoLines(std::span<const TPoint> Ends) {
+  for (std::size_t I = 0; I + 1 < Ends.size(); I += 2)
+    DoPolyline(Ends.subspan(I, 2));
+}
+
 void TCanvas::Polygon(std::span<const TPoint> Points) {
   if (Points.size() >= 2) DoPolygon(Points);
 }

@@ -87,6 +87,10 @@ public:
   void LineTo(int X, int Y);
   /// Open line through the points; fewer than two points draw nothing.
   void Polyline(std::span<const TPoint> Points);
+  /// Separate lines between the points taken in pairs (a trailing single point is left
+  /// out): what Polyline of each pair draws, in one call a backend may serve at once (a
+  /// chart of many values draws thousands of short lines).
+  void Lines(std::span<const TPoint> Ends);
   /// Closed, filled with the brush and outlined with the pen; fewer than two points draw nothing.
   void Polygon(std::span<const TPoint> Points);
   void Rectangle(int X1, int Y1, int X2, int Y2);
@@ -171,6 +175,8 @@ protected:
   // Arguments are already checked (non-degenerate where the operation needs it).
   virtual void DoLine(TPoint From, TPoint To);
   virtual void DoPolyline(std::span<const TPoint> Points);
+  /// Ends in pairs, at least one pair; the base draws each pair through DoPolyline.
+  virtual void DoLines(std::span<const TPoint> Ends);
   virtual void DoPolygon(std::span<const TPoint> Points);
   virtual void DoRectangle(const TRect& R);
   virtual void DoFillRect(const TRect& R);

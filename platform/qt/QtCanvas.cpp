@@ -230,6 +230,28 @@ void TQtCanvas::DoPolyline(std::span<const TPoint> Points) {
   DrawPolyPoints(P, false, true, false);
 }
 
+void TQtCanvas::DoLines(std::span<const TPoint> Ends) {
+  // One-pixel pens already go line by line (ExactLine); dashes and antialiased overlaps
+  // would differ between one call and separate ones.
+  if (!FPainter.isActive() || ExactOutline() || Antialiasing() || Pen().Style() != psSolid) {
+    TCanvas::DoLines(Ends);
+    return;
+  }
+  if (!ApplyPen()) return;
+  const TDRect W = SafeWindow();
+  const double S = LineOffset();
+  std::vector<QLineF> Lines;
+  Lines.reserve(Ends.size() / 2);
+  for (std::size_t I = 0; I + 1 < Ends.size(); I += 2) {
+    double X0 = Ends[I].X, Y0 = Ends[I].Y, X1 = Ends[I + 1].X, Y1 = Ends[I + 1].Y;
+    if (!W.Contains(X0, Y0) || !W.Contains(X1, Y1)) {
+      if (!detail::ClipSegment(X0, Y0, X1, Y1, W)) continue;
+    }
+    Lines.emplace_back(X0 + S, Y0 + S, X1 + S, Y1 + S);
+  }
+  FPainter.drawLines(Lines.data(), int(Lines.size()));
+}
+
 void TQtCanvas::DoPolygon(std::span<const TPoint> Points) {
   if (!FPainter.isActive()) return;
   const bool Outline = ApplyPen();

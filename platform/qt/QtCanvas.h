@@ -53,6 +53,9 @@ protected:
   void DoPolyline(std::span<const TPoint> Points) override;
   void DoPolygon(std::span<const TPoint> Points) override;
   void DoRectangle(const TRect& R) override;
+  /// Solid wide pens without antialiasing: all lines in one drawLines call (the pixels of
+  /// separate lines); other pens line by line.
+  void DoLines(std::span<const TPoint> Ends) override;
   void DoFillRect(const TRect& R) override;
   /// Solid columns as one image row stretched over the rows (the same pixels as column
   /// by column, several times faster for one-pixel columns); other brushes column by column.

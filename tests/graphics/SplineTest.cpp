@@ -82,7 +82,9 @@ TEST(Spline, SpansBeyondTheUniformLimitGetABoundedCount) {
   for (const bool Approximate : {false, true}) {
     const TPoints U = CalcSpline(Pts, Approximate, 1);
     EXPECT_LE(U.size(), std::size_t(2 * (MaxUniformSamples + 64)));
-    if (!Approximate) EXPECT_EQ(U.back(), (TPoint{0, 2000000000}));
+    if (!Approximate) {
+      EXPECT_EQ(U.back(), (TPoint{0, 2000000000}));
+    }
   }
   // Points 10^12 pixels away, clipped to a plot: the straight curve through collinear
   // points stays on its line inside the plot, and its ends are kept.
@@ -94,8 +96,11 @@ TEST(Spline, SpansBeyondTheUniformLimitGetABoundedCount) {
   EXPECT_EQ(S.Points.back().X, 1e12);
   ASSERT_EQ(S.SpanEnds.size(), 2u);
   EXPECT_EQ(S.Points[S.SpanEnds[0]].X, 50);
-  for (const TVXRealPoint& P : S.Points)
-    if (InBox(P, Plot)) EXPECT_NEAR(P.X, P.Y, 1e-3);
+  for (const TVXRealPoint& P : S.Points) {
+    if (InBox(P, Plot)) {
+      EXPECT_NEAR(P.X, P.Y, 1e-3);
+    }
+  }
 }
 
 TEST(Spline, DrawSplineIsOnePolylineOfTheCurve) {

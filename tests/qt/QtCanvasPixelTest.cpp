@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
 namespace vx::qt::test {
 namespace {
 
@@ -324,6 +327,61 @@ TEST_F(QtCanvasPixels, AntialiasingSwitchesSmoothEdges) {
   };
   EXPECT_EQ(Shades(false), 2u);
   EXPECT_GT(Shades(true), 4u);
+}
+
+} // namespace
+} // namespace vx::qt::test
+
+namespace vx::qt::test {
+namespace {
+
+// Lines drawn in one call must give the pixels of drawing each pair as a polyline: wide
+// solid pens (served at once), and the pens left to the line-by-line path.
+TEST(QtCanvasLines, OneCallEqualsPairByPair) {
+  std::vector<TPoint> Ends;
+  unsigned Seed = 12345;
+  const auto Next = [&Seed](int Lo, int Hi) {
+    Seed = Seed * 1103515245u + 12345u;
+    return Lo + int((Seed >> 8) % unsigned(Hi - Lo));
+  };
+  for (int K = 0; K < 120; ++K) {
+    Ends.push_back({Next(-30, 130), Next(-30, 110)});
+    Ends.push_back({Next(-30, 130), Next(-30, 110)});
+  }
+  Ends.push_back({40, 40}); // a zero-length line
+  Ends.push_back({40, 40});
+  Ends.push_back({-2000000000, 50}); // far outside: clipped
+  Ends.push_back({2000000000, 60});
+  const struct {
+    const char* Name;
+    int Width;
+    TPenStyle Style;
+    bool Antialiased;
+  } Cases[] = {{"width 2", 2, psSolid, false},
+               {"width 5", 5, psSolid, false},
+               {"width 1", 1, psSolid, false},
+               {"dashed", 3, psDash, false},
+               {"antialiased", 2, psSolid, true}};
+  for (const auto& C : Cases) {
+    QImage Images[2];
+    for (int Way = 0; Way < 2; ++Way) {
+      TImageCanvas S(100, 80);
+      TCanvas& Canvas = *S.Canvas;
+      Canvas.SetAntialiasing(C.Antialiased);
+      Canvas.Pen().SetWidth(C.Width);
+      Canvas.Pen().SetStyle(C.Style);
+      Canvas.Pen().SetColor(RGB(20, 90, 200));
+      if (Way == 0) {
+        Canvas.Lines(Ends);
+      } else {
+        for (std::size_t I = 0; I + 1 < Ends.size(); I += 2)
+          Canvas.Polyline(std::span<const TPoint>(Ends).subspan(I, 2));
+      }
+      Images[Way] = S.Done().copy();
+    }
+    EXPECT_GT(PixelsNot(Images[0]).size(), 500u) << C.Name;
+    EXPECT_TRUE(Images[0] == Images[1]) << C.Name;
+  }
 }
 
 } // namespace
