@@ -28,7 +28,7 @@ namespace vx {
                       X(TVXChartLegend) X(TVXChartPanel) /* charts */ X(TVX2DChartValue)           \
                           X(TVX2DChartValues) X(TVX2DImageChartValue) X(TVX2DImageChartValues)     \
                               X(TVXLineChartPen) X(TVXCustomLineChart) X(TVXLineChart)             \
-                                  X(TVXAreaChart)
+                                  X(TVXAreaChart) X(TVXLegendLines)
 
 #define VX_DECLARE_ANCHOR(Class) VX_DECLARE_PUBLISHED(Class);
 VX_LIBRARY_CLASSES(VX_DECLARE_ANCHOR)
