@@ -162,9 +162,11 @@ void TVXCustomChartPanel::DrawPanel(TCanvas& Canvas, const TRect& Rect) {
   // 5., 6. The legend area, and the legend's rectangle cut from the chart area.
   const TRect LegendArea = C;
   if (FLegend->Visible() && !FLegend->Overlay()) {
-    const bool HasLines = FLegend->Lines().Count() > 0; // may ask OnGetLegendStrings
+    // Reading the lines may ask OnGetLegendStrings, whose handler may destroy the panel:
+    // the count is read only after the check.
+    TStrings& Lines = FLegend->Lines();
     if (!Alive) return;
-    if (HasLines) {
+    if (Lines.Count() > 0) {
       int ColumnWidth = 0;
       const TRect L = FLegend->GetLegendRect(Canvas, C, ColumnWidth);
       if (!Alive) return;
@@ -238,9 +240,9 @@ void TVXCustomChartPanel::DrawPanel(TCanvas& Canvas, const TRect& Rect) {
 
   // 11. The legend over the charts, in the area it was offered.
   if (FLegend->Visible()) {
-    const bool HasLines = FLegend->Lines().Count() > 0;
+    TStrings& Lines = FLegend->Lines();
     if (!Alive) return;
-    if (HasLines) {
+    if (Lines.Count() > 0) {
       FLegend->Paint(Canvas, LegendArea);
       if (!Alive) return;
     }

@@ -314,8 +314,9 @@ VX_PUBLISHED(TVXChartLegend, TVXChartLabelMetaData) {
       .Stored([](const C& L) { return !DefaultMargins(L.Margins()); });
   P.Int("MaxRows", &C::MaxRows, &C::SetMaxRows, 10);
   // Read through the rebuilding accessor; stored only as the application's own lines.
-  P.Strings("Lines", [](const C& L) -> TStrings& { return const_cast<C&>(L).Lines(); })
-      .Stored([](const C& L) { return L.Fixed() && const_cast<C&>(L).Lines().Count() > 0; });
+  P.Strings("Lines", [](const C& L) -> TStrings& {
+     return const_cast<C&>(L).Lines();
+   }).Stored([](const C& L) { return L.Fixed() && const_cast<C&>(L).Lines().Count() > 0; });
   P.Object("Brush", [](const C& L) -> const TBrush& { return L.Brush(); }).WithDefaults();
   P.Object("Pen", [](const C& L) -> const TPen& { return L.Pen(); });
   P.Object("Shadow", [](const C& L) -> const TVXChartShadow& { return L.Shadow(); });
