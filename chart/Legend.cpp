@@ -68,6 +68,11 @@ void TVXLegendLines::Move(int CurIndex, int NewIndex) {
   FColors[static_cast<std::size_t>(NewIndex)] = Color;
 }
 
+void TVXLegendLines::Changed() {
+  ++FVersion;
+  TStringList::Changed();
+}
+
 void TVXLegendLines::Assign(const TPersistent* Source) {
   if (Source == this) return;
   TStringList::Assign(Source);

@@ -12,8 +12,10 @@
 #include "graphics/ObjectRect.h"
 #include "platform/core/Strings.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vx {
@@ -48,8 +50,15 @@ public:
   void Sort() = delete;
   void SetSorted(bool) = delete;
 
+  /// Counts every change of the texts (for caches of their measures).
+  std::uint64_t Version() const { return FVersion; }
+
+protected:
+  void Changed() override;
+
 private:
   std::vector<std::optional<TColor>> FColors;
+  std::uint64_t FVersion = 0;
 };
 
 class TVXChartLegend : public TVXChartLabelMetaData {
@@ -153,6 +162,17 @@ protected:
 
 private:
   void ShadowFollowsRectStyle();
+  std::int64_t WidestLine(TCanvas& Canvas);
+
+  // The widest line as last measured, and what it was measured with: measuring thousands
+  // of lines at every layout and paint would take longer than a frame.
+  struct TWidthCache {
+    std::string Key;
+    std::uint64_t Version = 0;
+    std::int64_t Widest = 0;
+    bool Valid = false;
+  };
+  TWidthCache FWidthCache;
 
   TVXCustomChartPanel* FPanel;
   std::unique_ptr<TBrush> FBrush;

@@ -8,8 +8,32 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <typeinfo>
 
 namespace vx {
+
+std::int64_t TVXChartLegend::WidestLine(TCanvas& Canvas) {
+  // Valid for the same lines measured on the same canvas with the same font; a probe
+  // measure tells canvases apart that share an address but not a scale.
+  const TFont& F = Canvas.Font();
+  const TSize Probe = Canvas.TextExtent("Wg");
+  std::string Key = typeid(Canvas).name();
+  for (const std::int64_t V :
+       {std::int64_t(reinterpret_cast<std::uintptr_t>(&Canvas)), std::int64_t{F.Height()},
+        std::int64_t{F.Style().ToBits()}, std::int64_t(F.Pitch()), std::int64_t(F.Charset()),
+        std::int64_t{Probe.cx}, std::int64_t{Probe.cy}})
+    Key += '\x1f' + std::to_string(V);
+  Key += '\x1f' + F.Name();
+  const TVXLegendLines& L = *FLines;
+  if (FWidthCache.Valid && FWidthCache.Version == L.Version() && FWidthCache.Key == Key)
+    return FWidthCache.Widest;
+  std::int64_t Widest = 0;
+  for (int I = 0; I < L.Count(); ++I)
+    Widest = std::max<std::int64_t>(Widest, Canvas.TextWidth(L.Strings(I)));
+  FWidthCache = {std::move(Key), L.Version(), Widest, true};
+  return Widest;
+}
 
 TSize TVXChartLegend::GetLegendSize(TCanvas& Canvas, const TRect& Area, int& ColumnWidth) {
   ColumnWidth = 0;
@@ -23,8 +47,7 @@ TSize TVXChartLegend::GetLegendSize(TCanvas& Canvas, const TRect& Area, int& Col
   // an area of no or negative width.
   std::int64_t Column = 0;
   if (N > 0) {
-    for (int I = 0; I < L.Count(); ++I)
-      Column = std::max<std::int64_t>(Column, Canvas.TextWidth(L.Strings(I)));
+    Column = WidestLine(Canvas);
     const double Cap = std::nearbyint(static_cast<double>(W) * (FMaxWidthPct / 100.0));
     Column = std::max<std::int64_t>(0, std::min(Column, static_cast<std::int64_t>(Cap)));
   }

@@ -5,6 +5,7 @@
 #include "chart/ChartValue.h"
 #include "chart/ChartValues.h"
 #include "graphics/Shapes.h"
+#include "platform/core/Streaming.h"
 
 #include <gmock/gmock.h>
 
@@ -229,6 +230,30 @@ TEST(Legend, AssignCopiesLinesWithColoursButNotOverlayOrWidthShare) {
   EXPECT_EQ(B.MaxWidthPct(), 25);
 }
 
+TEST(Legend, MeasuresAgainWhenLinesFontOrCanvasChange) {
+  TVXChartLegend L;
+  SetFixedLines(L, {{"abc", true}});
+  const TRect Area{0, 0, 1000, 300};
+  int Column = 0;
+  TMeasuringCanvas C;
+  const auto Width = [&](TCanvas& Canvas) {
+    L.GetLegendRect(Canvas, Area, Column);
+    return Column;
+  };
+  EXPECT_EQ(Width(C), 21);
+  L.Lines().Add("abcdef");
+  EXPECT_EQ(Width(C), 42);
+  L.Lines().SetStrings(1, "a");
+  EXPECT_EQ(Width(C), 21);
+  L.Lines().Delete(0);
+  EXPECT_EQ(Width(C), 7);
+  TMeasuringCanvas Other;
+  Other.Widths["a"] = 90;
+  EXPECT_EQ(Width(Other), 90);
+  L.Font().SetHeight(L.Font().Height() * 3); // a larger font measures wider
+  EXPECT_GT(Width(C), 7);
+}
+
 TEST(LegendLines, ColoursStayInStepWithTheLines) {
   TVXLegendLines L;
   L.AddColored("a", clRed);
@@ -447,6 +472,41 @@ TEST_F(LegendInPanel, BadInputPaintsWithoutCrashOrOverflow) {
       Legend.SetFixed(false);
       Legend.Lines();
     }
+}
+
+TEST_F(LegendInPanel, StoredDescriptionsKeepFixedLinesWithoutColours) {
+  const auto LegendText = [](const std::string& Text) {
+    const std::size_t At = Text.find("Legend");
+    return At == std::string::npos ? std::string() : Text.substr(At, 900);
+  };
+  Panel.SetOnGetLegendStrings([](TObject*, TStrings* S) { S->Add("automatic"); });
+  ASSERT_EQ(Legend.Lines().Count(), 1); // automatic lines are never stored
+  const std::string Defaults = LegendText(WriteComponent(Panel));
+  ASSERT_FALSE(Defaults.empty());
+  for (const char* Name : {"Lines", "Alignment", "Margins", "MaxRows", "Fixed"})
+    EXPECT_EQ(Defaults.find(Name), std::string::npos) << Name << "\n" << Defaults;
+
+  Panel.SetOnGetLegendStrings(nullptr);
+  Legend.SetFixed(true);
+  Legend.Lines().Clear();
+  Legend.Lines().AddColored("first", clRed);
+  Legend.Lines().Add("second");
+  Legend.Margins().SetLeft(7);
+  Legend.SetRectStyle(rsRoundedRect);
+  Legend.SetAlignment(taCenter);
+  const std::string Text = WriteComponent(Panel);
+  const std::unique_ptr<TComponent> Read = ReadComponent(Text);
+  auto* Copy = dynamic_cast<TVXChartPanel*>(Read.get());
+  ASSERT_NE(Copy, nullptr) << Text;
+  TVXChartLegend& L = Copy->Legend();
+  EXPECT_TRUE(L.Fixed());
+  ASSERT_EQ(L.Lines().Count(), 2) << LegendText(Text);
+  EXPECT_EQ(L.Lines()[0], "first");
+  EXPECT_EQ(L.Lines().Colors(0), std::nullopt);
+  EXPECT_EQ(L.Margins().Rect(), (TRect{7, 4, 3, 4}));
+  EXPECT_EQ(L.RectStyle(), rsRoundedRect);
+  EXPECT_EQ(L.Shadow().Shape(), ssRoundRect);
+  EXPECT_EQ(L.Alignment(), taCenter);
 }
 
 } // namespace
