@@ -362,6 +362,13 @@ TEST_F(LegendInPanel, LimitsOfNamesValuesAndHandlerLines) {
   EXPECT_EQ(Legend.Lines().Count(), 9);
   Legend.SetMaxRows(1);
   EXPECT_EQ(Legend.Lines().Count(), 0);
+  // Thousands of values with a large limit, from FirstIndex on.
+  AddValues(*Panel.Charts().Items(0), 20000);
+  Legend.SetMaxRows(100000);
+  Legend.SetFirstIndex(20000);
+  EXPECT_EQ(Legend.Lines().Count(), 12);
+  EXPECT_EQ(Legend.Lines()[0], "v19988"); // the 20,001st value
+  Legend.SetFirstIndex(0);
 
   // Handler lines come first and count against the limit.
   Legend.SetMaxRows(5);
@@ -402,6 +409,15 @@ TEST_F(LegendInPanel, HandlersThatReadThrowOrDestroy) {
   EXPECT_TRUE(Legend.LinesStale());
   Throw = false;
   EXPECT_THAT(LineTexts(), ElementsAre("half", "a", "b"));
+
+  // A handler that destroys a chart: the rebuild lists the charts that are left.
+  TVXCustomChart* Doomed = Panel.Charts().Items(1);
+  Panel.SetOnGetLegendStrings([&](TObject*, TStrings*) {
+    delete Doomed;
+    Doomed = nullptr;
+  });
+  Legend.SetLegendStyle(lsChartNames); // one chart left would list its values otherwise
+  EXPECT_THAT(LineTexts(), ElementsAre("a"));
 
   // A handler that destroys the panel stops the paint quietly.
   Panel.SetOnGetLegendStrings([&](TObject*, TStrings*) { Owned.reset(); });
@@ -468,6 +484,22 @@ TEST_F(LegendInPanel, BadInputPaintsWithoutCrashOrOverflow) {
           EXPECT_LT(C->Points[0].Y, 600) << T.Name;
         }
       EXPECT_LE(Texts(Canvas).size(), 2000u) << T.Name;
+      if (std::string(T.Name) == "huge margins") {
+        // The legend covers the chart area: the panel keeps an empty plot and skips it.
+        const TRect Plot = Panel.ChartRect();
+        EXPECT_TRUE(Plot.Right <= Plot.Left || Plot.Bottom <= Plot.Top) << int(Align);
+      }
+      // A foreign canvas with a clip of its own gets that clip back.
+      TRecordingCanvas Foreign({0, 0, 800, 600});
+      Foreign.SetClipRect({100, 50, 700, 500});
+      Panel.DrawTo(Foreign, {0, 0, 800, 600});
+      EXPECT_EQ(Foreign.ClipRect(), (TRect{100, 50, 700, 500})) << T.Name;
+      for (const TCanvasCommand* C : Texts(Foreign)) {
+        ASSERT_TRUE(C->Clip.has_value()) << T.Name;
+        TRect In;
+        IntersectRect(In, *C->Clip, {100, 50, 700, 500});
+        EXPECT_EQ(In, *C->Clip) << T.Name;
+      }
       Legend.Assign(&Saved);
       Legend.SetFixed(false);
       Legend.Lines();
