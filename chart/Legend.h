@@ -26,6 +26,8 @@ class TVXCustomChartPanel;
 /// step with every change of the list (Add, Insert, Delete, Clear, Exchange, Move, Assign).
 /// A line without a colour (std::nullopt) has no colour box; clBlack is a colour like any
 /// other. The object slots stay free for the application. The list is never sorted.
+/// OnGetLegendStrings handlers receive this list as their TStrings: AddColored (after a
+/// cast) adds a line with a box, Add one without.
 class TVXLegendLines : public TStringList {
   VX_CLASS_NAME(TVXLegendLines)
 public:
