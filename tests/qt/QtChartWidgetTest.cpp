@@ -12,6 +12,7 @@
 #include "chart/Gradient.h"
 #include "chart/Header.h"
 #include "chart/Layer.h"
+#include "chart/Legend.h"
 #include "graphics/ObjectRect.h"
 #include "platform/core/Exceptions.h"
 #include "platform/qt/QtChartWidget.h"
@@ -241,7 +242,11 @@ TEST(PanelPicture, EveryDecorationWithABoundChartAndTheSameZoomed) {
     Panel->Foreground().SetVisible(true);
     Panel->Foreground().SetImageMode(imRight);
     Panel->Foreground().Image().SetGraphic(SamplePicture(36, 24, 10));
+    // The legend names the chart (its values' own colours are not what the line shows).
+    Panel->Legend().SetLegendStyle(lsChartNames);
     auto* Chart = Create<TLineProbe>(Panel.get());
+    Chart->SetName("Samples");
+    Chart->SetOptions(Chart->Options() - coColorEachPoint); // one colour: the legend's box
     Chart->SetColor(RGB(0, 90, 200));
     Chart->Pen().SetColor(RGB(0, 90, 200));
     for (int X = 0; X <= 10; ++X)
@@ -251,19 +256,26 @@ TEST(PanelPicture, EveryDecorationWithABoundChartAndTheSameZoomed) {
     Panel->BottomAxis()->SetMaximum(10);
     Panel->LeftAxis()->SetMaximum(100);
     if (Zoomed) Panel->ZoomToValueRect({2, 20, 6, 60}, true, true);
+    // Where the legend lies: its box shows the line's colour.
+    TRect LegendRect{0, 0, 0, 0};
+    Panel->Legend().SetOnDraw([&](TObject*, TCanvas* Canvas, TRect Area) {
+      int Column = 0;
+      LegendRect = Panel->Legend().GetLegendRect(*Canvas, Area, Column);
+    });
     TQtChartWidget Widget(*Panel);
     Widget.show();
     Settle();
     const QImage Shot = Widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(Shot.size(), QSize(W, H));
-    // The line's colour appears, and only inside the plot.
+    // The line's colour appears, and only inside the plot and the legend's box.
     const TRect Plot = Panel->ChartRect();
-    int Inside = 0, Outside = 0;
+    int Inside = 0, Outside = 0, InLegend = 0;
     for (int Y = 0; Y < H; ++Y)
       for (int X = 0; X < W; ++X)
         if (Shot.pixel(X, Y) == ToRgb(RGB(0, 90, 200)))
-          ++(PtInRect(Plot, {X, Y}) ? Inside : Outside);
+          ++(PtInRect(Plot, {X, Y}) ? Inside : PtInRect(LegendRect, {X, Y}) ? InLegend : Outside);
     EXPECT_GT(Inside, 100) << Zoomed;
+    EXPECT_GT(InLegend, 20) << Zoomed;
     EXPECT_EQ(Outside, 0) << Zoomed;
     // The header band in the header font's colour, the footer's in red.
     EXPECT_FALSE(PixelsOf(Shot.copy(0, 0, W, 29), ToRgb(clBlue)).empty());
