@@ -191,7 +191,17 @@ bool TVXChartLegend::ShowsChartNames() const {
 }
 
 TVXLegendLines& TVXChartLegend::Lines() {
-  if (FLinesStale && !FFixed && !FBuilding) UpdateLines();
+  if (FLinesStale && !FFixed && !FBuilding) {
+    // OnGetLegendStrings may destroy the panel and this legend with it: the caller then
+    // gets an empty list that belongs to nobody, and must check its own guard.
+    TLifeGuard Alive(LifeWatch());
+    UpdateLines();
+    if (!Alive) {
+      static TVXLegendLines Gone;
+      Gone.Clear();
+      return Gone;
+    }
+  }
   return *FLines;
 }
 

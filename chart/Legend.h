@@ -127,7 +127,9 @@ public:
   void SetLinesStale(bool Value) { FLinesStale = Value; }
   /// The entry texts with their colours; rebuilt first (UpdateLines) while stale and not
   /// Fixed. Every reader goes through this accessor. Read while the lines are being built
-  /// (from an OnGetLegendStrings handler) it returns the list being built.
+  /// (from an OnGetLegendStrings handler) it returns the list being built. When that
+  /// handler destroys the panel (and the legend), an empty list that belongs to nobody is
+  /// returned: the caller checks its own guard before touching anything else.
   TVXLegendLines& Lines();
   /// Copies Value's lines (and colours, from another legend's list). In the designer the
   /// lines become Fixed; at run time nothing else happens (no notification).
