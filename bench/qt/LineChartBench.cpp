@@ -205,6 +205,15 @@ BENCHMARK(BM_Million)
     ->Arg(vNullCanvas)
     ->Unit(benchmark::kMillisecond);
 
+// The values of a live window: x = 0, 1, 2, ... and a random walk with steps in [-1, 1).
+struct TWalk {
+  std::mt19937 Gen{1};
+  std::uniform_real_distribution<double> Step{-1, 1};
+  double Y = 0;
+  int I = 0;
+  void Append(TVXLineChart& Chart) { Chart.Values().AddXY("", -1, I++, Y += Step(Gen)); }
+};
+
 // Live plotting at the chart (the panel's part is not measured here): a rolling window of
 // 10,000 values, one AddXY and one repaint per frame, against a static repaint of the same
 // 10,000 values.
@@ -219,19 +228,16 @@ void BM_LiveWindow(benchmark::State& State) {
   Chart->SetOptions({});
   Chart->Pen().SetWidth(1);
   Chart->Values().SetLimit(10000);
-  std::mt19937 Gen(1);
-  std::uniform_real_distribution<double> Step(-1, 1);
-  double Y = 0;
-  int I = 0;
-  for (; I < 10000; ++I)
-    Chart->Values().AddXY("", -1, I, Y += Step(Gen));
+  TWalk Walk;
+  for (int K = 0; K < 10000; ++K)
+    Walk.Append(*Chart);
   QImage Image(ImageW, ImageH, QImage::Format_ARGB32_Premultiplied);
   Image.fill(Qt::white);
   qt::TQtCanvas Canvas(&Image);
   const TRect Plot = Rect(0, 0, ImageW, ImageH);
   Canvas.SetClipRect(Plot);
   for (auto _ : State) {
-    if (Append) Chart->Values().AddXY("", -1, I++, Y += Step(Gen));
+    if (Append) Walk.Append(*Chart);
     H.UpdateRange();
     V.UpdateRange();
     Chart->Paint(Canvas, Plot);
@@ -258,17 +264,14 @@ void BM_PanelLiveWindow(benchmark::State& State) {
   TVXLineChart* Chart = nullptr;
   const auto Panel = LinePanel(Chart);
   Chart->Values().SetLimit(10000);
-  std::mt19937 Gen(1);
-  std::uniform_real_distribution<double> Step(-1, 1);
-  double Y = 0;
-  int I = 0;
-  for (; I < 10000; ++I)
-    Chart->Values().AddXY("", -1, I, Y += Step(Gen));
+  TWalk Walk;
+  for (int K = 0; K < 10000; ++K)
+    Walk.Append(*Chart);
   QImage Image(ImageW, ImageH, QImage::Format_ARGB32_Premultiplied);
   Image.fill(Qt::white);
   qt::TQtCanvas Canvas(&Image);
   for (auto _ : State) {
-    if (Append) Chart->Values().AddXY("", -1, I++, Y += Step(Gen));
+    if (Append) Walk.Append(*Chart);
     Panel->PaintTo(Canvas);
   }
   State.SetLabel(Append ? "one AddXY and a panel repaint per frame" : "static panel repaint");

@@ -204,12 +204,12 @@ QImage LineChartsPicture() {
   TImageCanvas S(CellW * Cols, CellH * Rows);
   TCanvas& C = *S.Canvas;
   const double Ys[] = {20, 55, 35, 80, 60, 30, 70, 45};
-  struct TSpec {
+  struct TKind {
     const char* Caption;
     bool Area;
     TLineChartStyle Style;
   };
-  const TSpec Specs[] = {{"lsStraight, labelled", false, lsStraight},
+  const TKind Kinds[] = {{"lsStraight, labelled", false, lsStraight},
                          {"lsStairStep", false, lsStairStep},
                          {"lsStairStepInverted", false, lsStairStepInverted},
                          {"lsCurveInterpolation, coColorEachPoint", false, lsCurveInterpolation},
@@ -220,25 +220,25 @@ QImage LineChartsPicture() {
                          {"zoomed: a value 10^12 away", false, lsStraight}};
   std::vector<std::unique_ptr<TCell>> Cells;
   for (int K = 0; K < Cols * Rows; ++K) {
-    const TSpec& Spec = Specs[K];
+    const TKind& Kind = Kinds[K];
     const TRect Cell = Rect((K % Cols) * CellW, (K / Cols) * CellH, (K % Cols + 1) * CellW,
                             (K / Cols + 1) * CellH);
     Cells.push_back(std::make_unique<TCell>());
     TCell& T = *Cells.back();
     StyleAxis(T.H, caBottom);
     StyleAxis(T.V, caLeft);
-    if (Spec.Area)
+    if (Kind.Area)
       T.Chart = CreateUnique<TVXAreaChart>();
     else
       T.Chart = CreateUnique<TVXLineChart>();
     TVXCustomLineChart& Ch = *T.Chart;
     Ch.SetHorizAxisObject(&T.H);
     Ch.SetVertAxisObject(&T.V);
-    Ch.SetLineStyle(Spec.Style);
+    Ch.SetLineStyle(Kind.Style);
     Ch.SetOptions(K == 0   ? TChartOptions{coLabelEachPoint}
                   : K == 3 ? TChartOptions{coColorEachPoint}
                            : TChartOptions{});
-    Ch.SetColor(Spec.Area ? RGB(120, 170, 230) : RGB(20, 60, 160));
+    Ch.SetColor(Kind.Area ? RGB(120, 170, 230) : RGB(20, 60, 160));
     Ch.Font().SetName("DejaVu Sans");
     Ch.Font().SetHeight(-10);
     Ch.SetSelectionColor(clRed);
@@ -272,7 +272,7 @@ QImage LineChartsPicture() {
       T.H.SetZoomMaximum(80);
     }
     CaptionFont(C);
-    C.TextOut(Cell.Left + 12, Cell.Top + 6, Spec.Caption);
+    C.TextOut(Cell.Left + 12, Cell.Top + 6, Kind.Caption);
     const TRect Plot =
         vx::test::LayOutAxes(C, Rect(Cell.Left + 4, Cell.Top + 26, Cell.Right - 8, Cell.Bottom - 4),
                              {&T.V, nullptr, nullptr, &T.H});
