@@ -10,25 +10,62 @@ namespace vx {
 
 // The registration anchors of every published class of the library. Only the anchors are
 // named here (no headers), so the list can name classes of every layer.
-#define VX_LIBRARY_CLASSES(X)                                                                      \
-  /* platform/core */                                                                              \
-  X(TPersistent)                                                                                   \
-  X(TComponent)                                                                                    \
-  X(TCollectionItem)                                                                               \
-  X(TCollection)                                                                                   \
-  X(TOwnedCollection) X(TStrings) X(TStringList) X(TGraphicsObject) X(TPen) X(TFont) X(TBrush)     \
-      X(TPicture)                         /* foundation */                                         \
-      X(TGCollection) X(TGCollectionItem) /* graphics */                                           \
-      X(TVXCustomRect) X(TVXObjectRect) X(TVXCustomDeltaFont)                                      \
-          X(TVXDeltaFont) /* chart: values, charts, panel, decorations */                          \
-      X(TVXChartValue) X(TVXChartValues) X(TVXCustomChart) X(TVXChart) X(TVXCustomChartPanel)      \
-          X(TVXChartGraphic) X(TVXChartGraphicArea) X(TVXChartImageArea) X(TVXChartShadow)         \
-              X(TVXChartGradient) X(TVXChartLayer) X(TVXCustomChartLabel) X(TVXChartLabelMetaData) \
-                  X(TVXChartLabel) X(TVXChartHeader) X(TVXChartAxis) X(TVXAxisGrid)                \
-                      X(TVXChartLegend) X(TVXChartPanel) /* charts */ X(TVX2DChartValue)           \
-                          X(TVX2DChartValues) X(TVX2DImageChartValue) X(TVX2DImageChartValues)     \
-                              X(TVXLineChartPen) X(TVXCustomLineChart) X(TVXLineChart)             \
-                                  X(TVXAreaChart) X(TVXLegendLines)
+// clang-format off: one class per line keeps additions apart
+#define VX_LIBRARY_CLASSES(X) \
+  /* platform/core */ \
+  X(TPersistent) \
+  X(TComponent) \
+  X(TCollectionItem) \
+  X(TCollection) \
+  X(TOwnedCollection) \
+  X(TStrings) \
+  X(TStringList) \
+  X(TGraphicsObject) \
+  X(TPen) \
+  X(TFont) \
+  X(TBrush) \
+  X(TPicture) \
+  X(TCustomImageList) \
+  X(TImageList) \
+  /* foundation */ \
+  X(TGCollection) \
+  X(TGCollectionItem) \
+  /* graphics */ \
+  X(TVXCustomRect) \
+  X(TVXObjectRect) \
+  X(TVXCustomDeltaFont) \
+  X(TVXDeltaFont) \
+  /* chart: values, charts, panel, decorations */ \
+  X(TVXChartValue) \
+  X(TVXChartValues) \
+  X(TVXCustomChart) \
+  X(TVXChart) \
+  X(TVXCustomChartPanel) \
+  X(TVXChartGraphic) \
+  X(TVXChartGraphicArea) \
+  X(TVXChartImageArea) \
+  X(TVXChartShadow) \
+  X(TVXChartGradient) \
+  X(TVXChartLayer) \
+  X(TVXCustomChartLabel) \
+  X(TVXChartLabelMetaData) \
+  X(TVXChartLabel) \
+  X(TVXChartHeader) \
+  X(TVXChartAxis) \
+  X(TVXAxisGrid) \
+  X(TVXChartLegend) \
+  X(TVXChartPanel) \
+  X(TVXLegendLines) \
+  /* charts: two-dimensional values, lines and areas */ \
+  X(TVX2DChartValue) \
+  X(TVX2DChartValues) \
+  X(TVX2DImageChartValue) \
+  X(TVX2DImageChartValues) \
+  X(TVXLineChartPen) \
+  X(TVXCustomLineChart) \
+  X(TVXLineChart) \
+  X(TVXAreaChart)
+// clang-format on
 
 #define VX_DECLARE_ANCHOR(Class) VX_DECLARE_PUBLISHED(Class);
 VX_LIBRARY_CLASSES(VX_DECLARE_ANCHOR)

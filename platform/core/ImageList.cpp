@@ -1,15 +1,16 @@
 #include "platform/core/ImageList.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Published.h"
 
 #include <algorithm>
 
 namespace vx {
 
-TCustomImageList::TCustomImageList() = default;
+TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}
 
-TCustomImageList::TCustomImageList(int Width, int Height)
-    : FWidth(std::max(Width, 1)), FHeight(std::max(Height, 1)) {}
+TCustomImageList::TCustomImageList(int Width, int Height, TComponent* AOwner)
+    : TComponent(AOwner), FWidth(std::max(Width, 1)), FHeight(std::max(Height, 1)) {}
 
 TCustomImageList::~TCustomImageList() = default;
 
@@ -112,11 +113,20 @@ void TCustomImageList::Assign(const TPersistent* Source) {
     Changed();
     return;
   }
-  TPersistent::Assign(Source);
+  TComponent::Assign(Source);
 }
 
 void TCustomImageList::Changed() {
   if (FOnChange) FOnChange(this);
 }
+
+// Height before Width is irrelevant: both only empty the list, which a description
+// being read has not filled yet.
+VX_PUBLISHED(TCustomImageList, TComponent) {
+  P.Int("Height", &TCustomImageList::Height, &TCustomImageList::SetHeight, 16);
+  P.Int("Width", &TCustomImageList::Width, &TCustomImageList::SetWidth, 16);
+}
+
+VX_PUBLISHED(TImageList, TCustomImageList) {}
 
 } // namespace vx

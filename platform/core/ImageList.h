@@ -2,9 +2,11 @@
 // Image lists: a row of equally sized bitmaps drawn by index (marker images of point,
 // shape, bar and nestogram charts).
 //
-// TCustomImageList is a TPersistent for now; it becomes a TComponent (so that charts can
-// hold it by free notification) once the component model is in place.
+// An image list is a component: a chart holds it by free notification (freeing the list
+// elsewhere clears the chart's reference) and a stored description names it. The images
+// themselves are not stored; Width and Height are.
 
+#include "platform/core/Component.h"
 #include "platform/core/Graphic.h"
 
 #include <memory>
@@ -12,12 +14,12 @@
 
 namespace vx {
 
-class TCustomImageList : public TPersistent {
+class TCustomImageList : public TComponent {
   VX_CLASS_NAME(TCustomImageList)
 public:
   /// An empty list of 16 x 16 images.
-  TCustomImageList();
-  TCustomImageList(int Width, int Height);
+  explicit TCustomImageList(TComponent* AOwner = nullptr);
+  TCustomImageList(int Width, int Height, TComponent* AOwner = nullptr);
   ~TCustomImageList() override;
 
   int Count() const { return static_cast<int>(FImages.size()); }
@@ -46,7 +48,7 @@ public:
   /// the toolkit does.
   void GetBitmap(int Index, TBitmap& Dest) const;
 
-  /// Copies size and images of another image list (one OnChange).
+  /// Copies size and images of another image list (one OnChange); name and owner stay.
   void Assign(const TPersistent* Source) override;
 
   const TNotifyEvent& OnChange() const { return FOnChange; }

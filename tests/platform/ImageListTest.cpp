@@ -1,6 +1,8 @@
 #include "platform/core/ImageList.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Published.h"
 #include "platform/core/RecordingCanvas.h"
+#include "platform/core/Streaming.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,59 @@ TEST(ImageList, DrawsThroughTheCanvas) {
   Copy.Assign(&L);
   EXPECT_EQ(Copy.Count(), 1);
   EXPECT_EQ(Copy.Width(), 16);
+}
+
+// A component that refers to an image list the way charts do: by free notification, and
+// by name in a stored description.
+class TImageUser : public TComponent {
+  VX_CLASS_NAME(TImageUser)
+public:
+  explicit TImageUser(TComponent* Owner = nullptr) : TComponent(Owner) {}
+  ~TImageUser() override { SetImages(nullptr); }
+  TCustomImageList* Images() const { return FImages; }
+  void SetImages(TCustomImageList* Value) {
+    if (Value == FImages) return;
+    if (FImages) FImages->RemoveFreeNotification(this);
+    FImages = Value;
+    if (FImages) FImages->FreeNotification(this);
+  }
+
+protected:
+  void Notification(TComponent* Component, TOperation Operation) override {
+    TComponent::Notification(Component, Operation);
+    if (Operation == opRemove && Component == FImages) FImages = nullptr;
+  }
+
+private:
+  TCustomImageList* FImages = nullptr;
+};
+
+VX_PUBLISHED(TImageUser, TComponent) {
+  P.Component("Images", &TImageUser::Images, &TImageUser::SetImages);
+}
+
+TEST(ImageList, IsAComponentThatDescriptionsNameAndWatchersForget) {
+  TImageUser Host;
+  auto* Images = Create<TImageList>(&Host);
+  Images->SetName("Markers");
+  Images->SetWidth(24);
+  auto* User = Create<TImageUser>(&Host);
+  User->SetName("User");
+  User->SetImages(Images);
+
+  const std::string Text = WriteComponent(Host);
+  EXPECT_NE(Text.find("Markers"), std::string::npos) << Text;
+  std::unique_ptr<TComponent> Read = ReadComponent(Text);
+  auto* ReadImages = dynamic_cast<TImageList*>(Read->FindComponent("Markers"));
+  auto* ReadUser = dynamic_cast<TImageUser*>(Read->FindComponent("User"));
+  ASSERT_NE(ReadImages, nullptr) << Text;
+  ASSERT_NE(ReadUser, nullptr) << Text;
+  EXPECT_EQ(ReadImages->Width(), 24);
+  EXPECT_EQ(ReadImages->Height(), 16);
+  EXPECT_EQ(ReadUser->Images(), ReadImages);
+
+  delete Images;
+  EXPECT_EQ(User->Images(), nullptr);
 }
 
 } // namespace
