@@ -64,7 +64,11 @@ namespace vx {
   X(TVXLineChartPen) \
   X(TVXCustomLineChart) \
   X(TVXLineChart) \
-  X(TVXAreaChart)
+  X(TVXAreaChart) \
+  /* charts: arrows */ \
+  X(TVXArrowChartValue) \
+  X(TVXArrowChartValues) \
+  X(TVXArrowChart)
 // clang-format on
 
 #define VX_DECLARE_ANCHOR(Class) VX_DECLARE_PUBLISHED(Class);
