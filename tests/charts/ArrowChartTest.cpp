@@ -7,8 +7,9 @@
 #include "chart/Shadow.h"
 #include "charts/ArrowChart.h"
 #include "charts/LineChart.h"
-#include "platform/core/RecordingCanvas.h"
 #include "platform/core/Streaming.h"
+#include "tests/support/FreeAxes.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -22,54 +23,17 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr int IntMax = std::numeric_limits<int>::max();
 
-void FixRange(TVXChartAxis& Axis, double Lo, double Hi) {
-  Axis.SetOptions(Axis.Options() - axAutomaticMinimum - axAutomaticMaximum);
-  Axis.SetMaximum(std::max(Hi, Axis.Maximum()));
-  Axis.SetMinimum(Lo);
-  Axis.SetMaximum(Hi);
-  Axis.Unzoom();
-}
-
-std::string ColorName(TColor C) {
-  return ColorToIdent(C).value_or(std::to_string(C));
-}
-
-// One line per recorded call: the operation, its points, for texts the text, and the pen
-// colour of lines and outlines (brush colour too for polygons).
-std::vector<std::string> Calls(const TRecordingCanvas& C) {
-  std::vector<std::string> Out;
-  for (const TCanvasCommand& Cmd : C.Commands()) {
-    std::string S = CanvasOpName(Cmd.Op);
-    for (const TPoint& P : Cmd.Points)
-      S += " " + std::to_string(P.X) + "," + std::to_string(P.Y);
-    if (Cmd.Op == copTextOut)
-      S += " \"" + Cmd.Text + "\"";
-    else
-      S += " pen " + ColorName(Cmd.Pen.Color);
-    if (Cmd.Op == copPolygon) S += " brush " + ColorName(Cmd.Brush.Color);
-    Out.push_back(S);
-  }
-  return Out;
-}
-
 // An arrow chart on a bottom and a left axis, both 0..100 over the plot (0, 0, 100, 100):
 // a value (x, y) is at pixel (x, 100 - y). Its heads are open and ten pixels long, so
 // each arrow records a line and a three-point polyline.
-struct ArrowChart : ::testing::Test {
-  TVXChartAxis H;
-  TVXChartAxis V;
+struct ArrowChart : ::testing::Test, TFreeAxes {
   std::unique_ptr<TVXArrowChart> Chart = CreateUnique<TVXArrowChart>();
   TRecordingCanvas Canvas;
   TRect Plot{0, 0, 100, 100};
 
   ArrowChart() {
     SetValuePalettePosition(0);
-    H.SetLocation(caBottom);
-    V.SetLocation(caLeft);
-    Chart->SetHorizAxisObject(&H);
-    Chart->SetVertAxisObject(&V);
-    FixRange(H, 0, 100);
-    FixRange(V, 0, 100);
+    Bind(*Chart);
     Chart->SetArrowOptions({aoArrowAtEnd});
     Chart->SetArrowHeadSize(10);
     Chart->SetOptions(Chart->Options() - coColorEachPoint);
@@ -78,7 +42,7 @@ struct ArrowChart : ::testing::Test {
   std::vector<std::string> Draw() {
     Canvas.Clear();
     Chart->Draw(Canvas, Plot);
-    return Calls(Canvas);
+    return RecordedCalls(Canvas, true);
   }
 };
 
@@ -240,7 +204,7 @@ TEST_F(ArrowChart, CaptionIsTheValueLabelWhateverTheLabelOption) {
   Draw();
   EXPECT_EQ(Canvas.Texts(), (std::vector<std::string>{"20", "60"}));
   // At the arrow's middle, under the shaft.
-  EXPECT_EQ(Calls(Canvas)[0], "TextOut 50,70 \"20\"");
+  EXPECT_EQ(RecordedCalls(Canvas, true)[0], "TextOut 50,70 \"20\" clear");
 }
 
 TEST_F(ArrowChart, CoincidentEndsBadNumbersAndHiddenValuesDrawNoArrow) {
@@ -319,7 +283,7 @@ TEST_F(ArrowChartShadow, EveryArrowTwiceTheSecondMappedIntoTheShrunkRectangle) {
   Chart->Values().Add(100, 0, 0, 100, "", -1);
   Chart->Draw(Canvas, Rect(0, 0, 100, 100));
   EXPECT_EQ(
-      Calls(Canvas),
+      RecordedCalls(Canvas, true),
       (std::vector<std::string>{
           "Line 0,100 100,0 pen clGray", "Polygon 100,0 100,0 100,0 pen clGray brush clSilver",
           "Line 0,96 96,0 pen clNavy", "Polygon 96,0 96,0 96,0 pen clNavy brush clNavy",
@@ -333,7 +297,7 @@ TEST_F(ArrowChartShadow, EveryArrowTwiceTheSecondMappedIntoTheShrunkRectangle) {
                                  : Chart->Options() - coHideShadow);
     Canvas.Clear();
     Chart->Draw(Canvas, Rect(0, 0, 100, 100));
-    EXPECT_EQ(Calls(Canvas)[0], "Line 0,100 100,0 pen clNavy");
+    EXPECT_EQ(RecordedCalls(Canvas, true)[0], "Line 0,100 100,0 pen clNavy");
     EXPECT_EQ(Canvas.Count(copLine), 2u);
   }
 }

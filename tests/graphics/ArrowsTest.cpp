@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/RecordingCanvas.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,6 @@ namespace {
 
 constexpr int IntMax = std::numeric_limits<int>::max();
 constexpr int IntMin = std::numeric_limits<int>::min();
-
-// One line per recorded call: the operation, every point, and for texts the text and
-// whether the brush was clear.
-std::vector<std::string> Calls(const TRecordingCanvas& C) {
-  std::vector<std::string> Out;
-  for (const TCanvasCommand& Cmd : C.Commands()) {
-    std::string S = CanvasOpName(Cmd.Op);
-    for (const TPoint& P : Cmd.Points)
-      S += " " + std::to_string(P.X) + "," + std::to_string(P.Y);
-    if (Cmd.Op == copTextOut)
-      S += " \"" + Cmd.Text + "\"" + (Cmd.Brush.Style == bsClear ? " clear" : " filled");
-    Out.push_back(S);
-  }
-  return Out;
-}
 
 struct ArrowCase {
   const char* Name;
@@ -169,7 +155,7 @@ class ArrowDrawing : public testing::TestWithParam<ArrowCase> {};
 TEST_P(ArrowDrawing, RecordsTheCallsInOrder) {
   TRecordingCanvas Canvas;
   GetParam().Draw(Canvas);
-  EXPECT_EQ(Calls(Canvas), GetParam().Expected) << Canvas.Dump();
+  EXPECT_EQ(test::RecordedCalls(Canvas, false), GetParam().Expected) << Canvas.Dump();
   EXPECT_EQ(Canvas.Brush().Style(), bsSolid);
 }
 
