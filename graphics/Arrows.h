@@ -33,6 +33,7 @@ VX_ENUM_NAMES(TArrowOption, "aoArrowAtStart", "aoArrowAtEnd", "aoFillHead", "aoC
               "aoDrawCaption")
 /// Bit n stands for ordinal n; every bit value fits one byte.
 using TArrowOptions = TSet<TArrowOption>;
+static_assert(aoDrawCaption < 8, "the arrow options are kept in one byte");
 
 /// The points of a rectangle a link can attach to, clockwise from the top edge's middle.
 enum TConnectionPoint : std::uint8_t {
