@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,28 @@ TEST(ArrowsPicture, HeadsTipsConnectionPointsAndTheArrowChart) {
         << Chart->Values().Items(I)->Caption();
 
   if (WriteDocs()) SaveDocPicture(Image, "arrows.png");
+}
+
+// Arrows with ends and sizes at the int limits reach the device clipped: no crash, and a
+// shaft across the whole image still sets its row.
+TEST(ArrowsPicture, ArrowsAtTheIntLimitsAreClippedToTheDevice) {
+  constexpr int Max = std::numeric_limits<int>::max();
+  constexpr int Min = std::numeric_limits<int>::min();
+  const TArrowOptions Every{aoArrowAtStart, aoArrowAtEnd, aoFillHead, aoClosedHead};
+  for (const int Width : {1, 9, Max, -Max})
+    for (const int Head : {10, Max, -Max}) {
+      TImageCanvas Target(40, 30);
+      SetInk(*Target.Canvas);
+      DrawArrowLine(*Target.Canvas, Min, 15, Max, 15, Head, "far\r\naway", Every, Width);
+      DrawArrowLine(*Target.Canvas, Min, Min, Max, Max, Head, "", Every, Width);
+      const QImage& Image = Target.Done();
+      if (Width == 1) {
+        int Row = 0;
+        for (int X = 0; X < 40; ++X)
+          Row += Image.pixel(X, 15) != White;
+        EXPECT_EQ(Row, 40) << "head " << Head;
+      }
+    }
 }
 
 } // namespace
