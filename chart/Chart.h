@@ -261,6 +261,13 @@ protected:
 
   /// For kinds' InitDefaults.
   void SetAxisExempt(TXYSet Value) { FAxisExempt = Value; }
+  /// For kinds whose values are not ordered along the horizontal axis (an
+  /// UpdateVisibleRange of their own): FirstVisible, LastVisible and VisibleValueCount.
+  void SetVisibleRange(int First, int Last) {
+    FFirstVisible = First;
+    FLastVisible = Last;
+    FVisibleValueCount = Last - First + 1;
+  }
   /// Marks the chart destroying (guards report it dead), stops notifications and
   /// detaches; a kind whose destructor could still send notifications calls it first.
   /// Idempotent.
