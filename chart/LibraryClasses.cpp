@@ -64,7 +64,16 @@ namespace vx {
   X(TVXLineChartPen) \
   X(TVXCustomLineChart) \
   X(TVXLineChart) \
-  X(TVXAreaChart)
+  X(TVXAreaChart) \
+  /* charts: pie and guides */ \
+  X(TVXPieChartValue) \
+  X(TVXPieChartValues) \
+  X(TVXPieChart) \
+  X(TVXGuideChartValue) \
+  X(TVXGuideChartValues) \
+  X(TVXGuideChartBrush) \
+  X(TVXGuideChartPen) \
+  X(TVXGuideChart)
 // clang-format on
 
 #define VX_DECLARE_ANCHOR(Class) VX_DECLARE_PUBLISHED(Class);
