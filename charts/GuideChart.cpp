@@ -3,6 +3,8 @@
 
 #include "charts/GuideChart.h"
 
+#include "charts/PreviewValues.h"
+
 #include "chart/Axis.h"
 #include "chart/AxisScale.h"
 #include "chart/ChartPanel.h"
@@ -99,19 +101,10 @@ void TVXGuideChart::UpdateVisibleRange(TVXChartAxis* Axis) {
 }
 
 void TVXGuideChart::CreatePreviewValues() {
-  if (ComponentState().Contains(csLoading)) return;
-  // The end of the bracket reaches application handlers, which may destroy the chart.
-  TLifeGuard Alive(LifeWatch());
-  try {
-    TVXGuideChartValues& V = Values();
-    TUpdateGuard Guard(V);
-    V.Add(50, 10, "", -1, {lnHorizontal});
-    V.Add(50, 75, "", -1, {lnHorizontal});
-  } catch (...) {
-    if (Alive) SetPreview(true);
-    throw;
-  }
-  if (Alive) SetPreview(true);
+  AddPreviewValues(*this, [this] {
+    Values().Add(50, 10, "", -1, {lnHorizontal});
+    Values().Add(50, 75, "", -1, {lnHorizontal});
+  });
 }
 
 // Every guide, hidden or not, in the chart's pen (no colour per value, none for selection).

@@ -3,6 +3,8 @@
 
 #include "charts/PieChart.h"
 
+#include "charts/PreviewValues.h"
+
 #include "chart/Axis.h"
 #include "chart/ChartPanel.h"
 #include "chart/Shadow.h"
@@ -50,22 +52,14 @@ void TVXPieChart::Assign(const TPersistent* Source) {
 }
 
 void TVXPieChart::CreatePreviewValues() {
-  if (ComponentState().Contains(csLoading)) return;
-  // The end of the bracket reaches application handlers, which may destroy the chart.
-  TLifeGuard Alive(LifeWatch());
-  try {
+  AddPreviewValues(*this, [this] {
     TVXPieChartValues& V = Values();
-    TUpdateGuard Guard(V);
     V.Add(1000, "Manufacturing", -1);
     V.Add(3000, "Marketing", -1);
     V.Add(500, "Research", -1);
     V.Add(4000, "Development", -1);
     V.Add(1500, "Purchases", -1);
-  } catch (...) {
-    if (Alive) SetPreview(true);
-    throw;
-  }
-  if (Alive) SetPreview(true);
+  });
 }
 
 void TVXPieChart::UpdateVisibleRange(TVXChartAxis* Axis) {

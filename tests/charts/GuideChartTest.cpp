@@ -8,6 +8,7 @@
 #include "charts/GuideChart.h"
 #include "platform/core/RecordingCanvas.h"
 #include "platform/core/Streaming.h"
+#include "tests/support/AxisRange.h"
 
 #include <gtest/gtest.h>
 
@@ -24,33 +25,18 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 const TLineOrientations Both{lnHorizontal, lnVertical};
 
-void FixRange(TVXChartAxis& Axis, double Lo, double Hi) {
-  Axis.SetOptions(Axis.Options() - axAutomaticMinimum - axAutomaticMaximum);
-  Axis.SetMaximum(std::max(Hi, Axis.Maximum()));
-  Axis.SetMinimum(Lo);
-  Axis.SetMaximum(Hi);
-  Axis.Unzoom();
-}
-
 using TLines = std::vector<std::pair<TPoint, TPoint>>;
 
 // Guides on free axes fixed to 0..100 over the chart area (10, 20, 210, 120): a value
 // (x, y) lies at pixel (10 + 2 x, 120 - y).
 struct GuideChart : ::testing::Test {
-  TVXChartAxis H;
-  TVXChartAxis V;
   std::unique_ptr<TVXGuideChart> Chart = CreateUnique<TVXGuideChart>();
+  TFixedAxes Axes{*Chart, 0, 100};
+  TVXChartAxis& H = Axes.H;
+  TVXChartAxis& V = Axes.V;
   TRecordingCanvas Canvas;
   TRect Area{10, 20, 210, 120};
 
-  GuideChart() {
-    H.SetLocation(caBottom);
-    V.SetLocation(caLeft);
-    Chart->SetHorizAxisObject(&H);
-    Chart->SetVertAxisObject(&V);
-    FixRange(H, 0, 100);
-    FixRange(V, 0, 100);
-  }
   TLines Draw() {
     Canvas.Clear();
     Chart->Draw(Canvas, Area);
@@ -317,15 +303,8 @@ TEST_F(GuideChart, BadInputDrawsASanePicture) {
   EXPECT_TRUE(Draw().empty());
 }
 
-class TGuideForm : public TComponent {
-  VX_CLASS_NAME(TGuideForm)
-public:
-  using TComponent::TComponent;
-};
-VX_PUBLISHED(TGuideForm, TComponent) {}
-
 TEST(GuideStored, RoundTripKeepsOrientationsAndLeavesTheInitialPenAndBrushOut) {
-  TGuideForm Form;
+  TComponent Form; // the form: a plain component is enough to own and name the chart
   Form.SetName("Form1");
   auto* Guide = Create<TVXGuideChart>(&Form);
   Guide->SetName("Guides");

@@ -359,15 +359,8 @@ TEST_F(PieChart, BadInputDrawsASanePictureOrNothing) {
     EXPECT_EQ(P->Rect, Area);
 }
 
-class TPieForm : public TComponent {
-  VX_CLASS_NAME(TPieForm)
-public:
-  using TComponent::TComponent;
-};
-VX_PUBLISHED(TPieForm, TComponent) {}
-
 TEST(PieStored, RoundTripKeepsOffsetOptionsAndValuesAndLeavesDefaultsOut) {
-  TPieForm Form;
+  TComponent Form; // the form: a plain component is enough to own and name the chart
   Form.SetName("Form1");
   auto* Pie = Create<TVXPieChart>(&Form);
   Pie->SetName("Pie");
