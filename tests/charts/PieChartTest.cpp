@@ -280,6 +280,8 @@ TEST_F(PieChart, DefaultsAndOptionsThatAlwaysColourEachSlice) {
   EXPECT_EQ(Chart->AxisExempt(), TXYSet{xyX});
   EXPECT_EQ(Chart->Brush().Style(), bsSolid);
   EXPECT_EQ(Chart->Offset(), 0);
+  EXPECT_EQ((TVXPieSliceParts{spValueColors, spSlices, spLabels, spSelection}).ToBits(), 15u);
+  EXPECT_EQ((TVXPieSliceParts{spLabels}).ToBits(), 4u);
   EXPECT_NE(dynamic_cast<TVXPieChartValue*>(Chart->Values().Add(1, "", -1)), nullptr);
   Chart->SetOptions({coShowInLegend});
   EXPECT_EQ(Chart->Options(), (TChartOptions{coColorEachPoint, coShowInLegend}));
