@@ -3,15 +3,15 @@
 
 #include "charts/GuideChart.h"
 
-#include "charts/PreviewValues.h"
-
 #include "chart/Axis.h"
 #include "chart/AxisScale.h"
 #include "chart/ChartPanel.h"
+#include "charts/PreviewValues.h"
 #include "graphics/Geometry.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Control.h"
 #include "platform/core/LifeGuard.h"
+#include "platform/core/Property.h"
 #include "platform/core/Published.h"
 #include "platform/core/UpdateGuard.h"
 
@@ -24,9 +24,7 @@ namespace vx {
 // ---------------------------------------------------------------- values
 
 void TVXGuideChartValue::SetOrientation(TLineOrientations Value) {
-  if (Value == FOrientation) return;
-  FOrientation = Value;
-  Changed(false);
+  if (SetField(FOrientation, Value)) Changed(false);
 }
 
 // Each test answers the whole orientation or nothing; the answer of the last test made

@@ -3,11 +3,10 @@
 
 #include "charts/PieChart.h"
 
-#include "charts/PreviewValues.h"
-
 #include "chart/Axis.h"
 #include "chart/ChartPanel.h"
 #include "chart/Shadow.h"
+#include "charts/PreviewValues.h"
 #include "graphics/Geometry.h"
 #include "graphics/PieSlice.h"
 #include "platform/core/Canvas.h"
