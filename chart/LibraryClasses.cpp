@@ -68,7 +68,17 @@ namespace vx {
   /* charts: arrows */ \
   X(TVXArrowChartValue) \
   X(TVXArrowChartValues) \
-  X(TVXArrowChart)
+  X(TVXArrowChart) \
+  /* charts: pie and guides */ \
+  X(TVXPieChartValue) \
+  X(TVXPieChartValues) \
+  X(TVXPieChart) \
+  X(TVXGuideChartValue) \
+  X(TVXGuideChartValues) \
+  X(TVXGuideChartBrush) \
+  X(TVXGuideChartPen) \
+  X(TVXGuideChart) \
+  /* (the list ends here) */
 // clang-format on
 
 #define VX_DECLARE_ANCHOR(Class) VX_DECLARE_PUBLISHED(Class);

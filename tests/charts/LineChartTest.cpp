@@ -8,6 +8,7 @@
 #include "graphics/Spline.h"
 #include "platform/core/RecordingCanvas.h"
 #include "platform/core/Streaming.h"
+#include "tests/support/AxisRange.h"
 
 #include <gtest/gtest.h>
 
@@ -22,32 +23,17 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-void FixRange(TVXChartAxis& Axis, double Lo, double Hi) {
-  Axis.SetOptions(Axis.Options() - axAutomaticMinimum - axAutomaticMaximum);
-  Axis.SetMaximum(std::max(Hi, Axis.Maximum()));
-  Axis.SetMinimum(Lo);
-  Axis.SetMaximum(Hi);
-  Axis.Unzoom();
-}
-
 // A chart on a bottom and a left axis, both 0..100 over the plot (0, 0, 100, 100): a
 // value (x, y) is at pixel (x, 100 - y).
 template <typename TChart> struct TLineScene {
-  TVXChartAxis H;
-  TVXChartAxis V;
   std::unique_ptr<TChart> Chart = CreateUnique<TChart>();
+  TFixedAxes Axes{*Chart, 0, 100};
+  TVXChartAxis& H = Axes.H;
+  TVXChartAxis& V = Axes.V;
   TRecordingCanvas Canvas;
   TRect Plot{0, 0, 100, 100};
 
-  TLineScene() {
-    SetValuePalettePosition(0);
-    H.SetLocation(caBottom);
-    V.SetLocation(caLeft);
-    Chart->SetHorizAxisObject(&H);
-    Chart->SetVertAxisObject(&V);
-    FixRange(H, 0, 100);
-    FixRange(V, 0, 100);
-  }
+  TLineScene() { SetValuePalettePosition(0); }
   void Add(std::initializer_list<std::pair<double, double>> Points) {
     for (const auto& [X, Y] : Points)
       Chart->Values().AddXY("", -1, X, Y);

@@ -8,6 +8,7 @@
 #include "tests/qt/DocPictures.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/support/AxisLayout.h"
+#include "tests/support/AxisRange.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,7 @@
 namespace vx::qt::test {
 namespace {
 
-void FixRange(TVXChartAxis& Axis, double Lo, double Hi) {
-  Axis.SetOptions(Axis.Options() - axAutomaticMinimum - axAutomaticMaximum);
-  Axis.SetMaximum(std::max(Hi, Axis.Maximum()));
-  Axis.SetMinimum(Lo);
-  Axis.SetMaximum(Hi);
-  Axis.Unzoom();
-}
+using vx::test::FixRange;
 
 // A line chart on free axes, drawn into a plot clipped as the panel clips it.
 struct TDenseScene {
