@@ -8,7 +8,7 @@
 #include "charts/ArrowChart.h"
 #include "charts/LineChart.h"
 #include "platform/core/Streaming.h"
-#include "tests/support/FreeAxes.h"
+#include "tests/support/AxisRange.h"
 #include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>

@@ -34,4 +34,21 @@ struct TFixedAxes {
   }
 };
 
+/// A bottom and a left axis, both 0..100: over the plot (0, 0, 100, 100) a value (x, y) is
+/// at pixel (x, 100 - y). Declare it before the chart it is bound to, so that it outlives it.
+struct TFreeAxes {
+  TVXChartAxis H;
+  TVXChartAxis V;
+  TFreeAxes() {
+    H.SetLocation(caBottom);
+    V.SetLocation(caLeft);
+  }
+  void Bind(TVXCustomChart& Chart) {
+    Chart.SetHorizAxisObject(&H);
+    Chart.SetVertAxisObject(&V);
+    FixRange(H, 0, 100);
+    FixRange(V, 0, 100);
+  }
+};
+
 } // namespace vx::test
