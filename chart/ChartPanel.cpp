@@ -248,6 +248,10 @@ TVXRealRect TVXCustomChartPanel::PixelRectToValueRect(const TRect& R, const TVXC
     V.Top = VertAxis->PixelToValue(R.Bottom, FChartRect, false);
     V.Bottom = VertAxis->PixelToValue(R.Top, FChartRect, false);
   }
+  // An inverted axis mirrors the pixels; the value rectangle stays in order for the hit
+  // tests, which compare Left <= X <= Right.
+  if (V.Left > V.Right) std::swap(V.Left, V.Right);
+  if (V.Top > V.Bottom) std::swap(V.Top, V.Bottom);
   return V;
 }
 

@@ -114,7 +114,8 @@ public:
   /// The value rectangle of a pixel rectangle of this panel's plot: (X1, Y1) from
   /// (R.Left, R.Bottom), (X2, Y2) from (R.Right, R.Top), each through the axis's
   /// PixelToValue within ChartRect and the zoom window (also for another panel's axis).
-  /// A missing axis gives 0 for its coordinates.
+  /// A missing axis gives 0 for its coordinates. The result is in order (Left <= Right,
+  /// Top <= Bottom) also on inverted axes.
   TVXRealRect PixelRectToValueRect(const TRect& R, const TVXChartAxis* HorizAxis,
                                    const TVXChartAxis* VertAxis) const;
 

@@ -151,11 +151,8 @@ void TVXGuideChart::DrawGuideLine(TCanvas& Canvas, const TRect& Rect, int X, int
 const TVXGuideChartValue* TVXGuideChart::HoverHit(const TRect& Rect, TLineOrientations& Hit) const {
   Hit = {};
   if (!Parent() || !HorizAxisObject() || !VertAxisObject()) return nullptr;
-  TVXRealRect R = Parent()->PixelRectToValueRect(ShrinkRect(Rect, -HoverMargin), HorizAxisObject(),
+  const TVXRealRect R = Parent()->PixelRectToValueRect(ShrinkRect(Rect, -HoverMargin), HorizAxisObject(),
                                                  VertAxisObject());
-  // An inverted axis gives the edges in the other order; the neighbourhood is the same.
-  if (R.Left > R.Right) std::swap(R.Left, R.Right);
-  if (R.Top > R.Bottom) std::swap(R.Top, R.Bottom);
   const double Offset = GetVerticalOffset();
   // Later guides are drawn over earlier ones: the last one there answers.
   for (int I = Values().Count() - 1; I >= 0; --I) {

@@ -273,6 +273,17 @@ TEST_F(PanelMouse, PixelRectToValueRectMapsThroughThisPanelsPlotAlsoForAnotherPa
   EXPECT_DOUBLE_EQ(V.Right, 200);
   EXPECT_DOUBLE_EQ(V.Top, 100);
   EXPECT_DOUBLE_EQ(V.Bottom, 200);
+
+  // Inverted axes mirror the pixels, not the rectangle: hit tests still get Left <= Right
+  // and Top <= Bottom, or nothing would ever be selected on an inverted axis.
+  Other->BottomAxis()->SetOptions(Other->BottomAxis()->Options() + axInverted);
+  Other->LeftAxis()->SetOptions(Other->LeftAxis()->Options() + axInverted);
+  const TVXRealRect M =
+      Panel.PixelRectToValueRect({114, 61, 214, 161}, Other->BottomAxis(), Other->LeftAxis());
+  EXPECT_LT(M.Left, M.Right);
+  EXPECT_LT(M.Top, M.Bottom);
+  EXPECT_DOUBLE_EQ(M.Right - M.Left, 100);
+  EXPECT_DOUBLE_EQ(M.Bottom - M.Top, 100);
 }
 
 } // namespace
