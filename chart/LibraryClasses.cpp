@@ -64,7 +64,11 @@ namespace vx {
   X(TVXLineChartPen) \
   X(TVXCustomLineChart) \
   X(TVXLineChart) \
-  X(TVXAreaChart)
+  X(TVXAreaChart) \
+  /* charts: bars */ \
+  X(TVXBarChartValue) \
+  X(TVXBarChartValues) \
+  X(TVXBarChart)
 // clang-format on
 
 #define VX_DECLARE_ANCHOR(Class) VX_DECLARE_PUBLISHED(Class);
