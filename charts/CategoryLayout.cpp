@@ -32,7 +32,10 @@ TPoint CategoryLabelPoint(TCanvas& Canvas, const TRect& R, const std::string& Te
   const std::int64_t Grow = static_cast<std::int64_t>(Trunc(Step / 2.0 - 2));
   std::int64_t Left = std::int64_t{R.Left} - Grow;
   std::int64_t Right = std::int64_t{R.Right} + Grow;
-  std::int64_t Top = R.Top;
+  // Items along a vertical category axis take their upper edge on the screen: on an
+  // upward axis R.Top (the low category edge) is the lower one, and the label would land
+  // on the neighbouring item below.
+  std::int64_t Top = Vertical ? R.Top : std::min(R.Top, R.Bottom);
   std::int64_t Bottom = Top + Canvas.TextHeight(Text);
   const std::int64_t WHeight = Canvas.TextHeight("W");
   std::int64_t Dx = 0, Dy = -WHeight;

@@ -22,7 +22,8 @@ class TVXChartAxis;
 void CategoryVisibleRange(const TVXChartAxis& Axis, int Count, int& First, int& Last);
 
 /// The point the label Text of an item drawn in R (pixels, as computed: not normalised)
-/// is centred on: R with Bottom = Top + the text's height, widened on the left and right
+/// is centred on: R with Bottom = Top + the text's height (Top being the upper of Top and
+/// Bottom on the screen for items along a vertical axis), widened on the left and right
 /// by Trunc(Step / 2 - 2), Step being the category step in pixels, then moved by
 /// (0, -height of "W") for items standing on a horizontal category axis (Vertical) or by
 /// (width of "W", height of "W" div 2) for items along a vertical one; its centre.

@@ -215,9 +215,9 @@ TEST_F(BarScene, LabelsAreCentredBeyondTheValueEnd) {
   C.SetOrientation(boHorizontal);
   FixAxes(boHorizontal);
   DrawAll();
-  // Horizontal: the rectangle from value end to baseline, cut down by the negative step
-  // of the upward axis, moved right by a "W" and down by half a text line.
-  const std::vector<TPoint> Across{{45, 126}, {60, 86}, {75, 46}};
+  // Horizontal: from the bar's upper edge on the screen (its Bottom on this upward axis),
+  // moved right by a "W" and down by half a text line: on the bar, not on the one below.
+  const std::vector<TPoint> Across{{45, 98}, {60, 58}, {75, 18}};
   EXPECT_EQ(C.Labels, Across);
 }
 
