@@ -13,18 +13,23 @@ TVXCustomChart* GetPreviousGroupChart(const TVXCustomChart& Chart) {
   return Chart.Parent() ? Chart.Parent()->Charts().GetPreviousGroupChart(&Chart) : nullptr;
 }
 
+std::vector<TVXCustomChart*> GroupMembers(const TVXCustomChart& Chart) {
+  std::vector<TVXCustomChart*> Members;
+  if (!Chart.Parent()) return Members;
+  const TVXChartList& List = Chart.Parent()->Charts();
+  for (int I = 0; I < List.Count(); ++I)
+    if (List.Items(I)->Group() == Chart.Group()) Members.push_back(List.Items(I));
+  return Members;
+}
+
 std::vector<TVXCustomChart*> GroupChainBefore(const TVXCustomChart& Chart) {
   std::vector<TVXCustomChart*> Chain;
-  if (!Chart.Parent()) return Chain;
-  const TVXChartList& List = Chart.Parent()->Charts();
-  for (int I = 0; I < List.Count(); ++I) {
-    TVXCustomChart* C = List.Items(I);
+  for (TVXCustomChart* C : GroupMembers(Chart)) {
     if (C == &Chart) return Chain;
-    if (C->Visible() && C->Group() == Chart.Group()) Chain.push_back(C);
+    if (C->Visible()) Chain.push_back(C);
   }
   // Not in its panel's list (being attached or detached): no chain.
-  Chain.clear();
-  return Chain;
+  return {};
 }
 
 double GroupItemValue(const TVXCustomChart& Chart, int Index, int Dimension, TChartKindTest Kind) {
@@ -48,12 +53,9 @@ double GetGroupStackedValue(const TVXCustomChart& Chart, int Index, int Dimensio
 double GetGroupTotalValue(const TVXCustomChart& Chart, int Index, int Dimension,
                           TChartKindTest Kind) {
   if (!Chart.Parent()) return GroupItemValue(Chart, Index, Dimension, Kind);
-  const TVXChartList& List = Chart.Parent()->Charts();
   double Sum = 0;
-  for (int I = 0; I < List.Count(); ++I) {
-    const TVXCustomChart* C = List.Items(I);
-    if (C->Group() == Chart.Group()) Sum += GroupItemValue(*C, Index, Dimension, Kind);
-  }
+  for (const TVXCustomChart* C : GroupMembers(Chart))
+    Sum += GroupItemValue(*C, Index, Dimension, Kind);
   return Sum;
 }
 

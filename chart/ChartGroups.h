@@ -33,6 +33,10 @@ template <class Kind> constexpr TChartKindTest ChartKindTest() {
 /// TVXChartList::GetPreviousGroupChart); nullptr without a panel.
 TVXCustomChart* GetPreviousGroupChart(const TVXCustomChart& Chart);
 
+/// Every chart of Chart's group in its panel's list order, Chart and hidden charts included;
+/// empty without a panel.
+std::vector<TVXCustomChart*> GroupMembers(const TVXCustomChart& Chart);
+
 /// The visible charts of Chart's group before it in the panel's list, in list order: the
 /// chain GetPreviousGroupChart walks, found in one pass. Empty without a panel.
 std::vector<TVXCustomChart*> GroupChainBefore(const TVXCustomChart& Chart);

@@ -76,14 +76,9 @@ void TVXBarChart::Draw(TCanvas& Canvas, const TRect& Rect) {
     for (const TVXCustomChart* C : GroupChainBefore(*this))
       if (IsBar(*C)) Group.Below.push_back(C);
     if (Style == gsStacked100) {
-      if (Parent()) {
-        const TVXChartList& List = Parent()->Charts();
-        for (int I = 0; I < List.Count(); ++I)
-          if (List.Items(I)->Group() == this->Group() && IsBar(*List.Items(I)))
-            Group.Total.push_back(List.Items(I));
-      } else {
-        Group.Total.push_back(this);
-      }
+      for (const TVXCustomChart* C : GroupMembers(*this))
+        if (IsBar(*C)) Group.Total.push_back(C);
+      if (!Parent()) Group.Total.push_back(this);
     }
   }
 

@@ -81,13 +81,10 @@ double TVXBarChart::GetVerticalOffset() const {
   const TVXBarChart& Base = ChainBase(AtFront);
   // A chart that leads its group only because the charts before it are hidden may still
   // hold the offset an earlier stacking gave it: the group's first chart's counts.
-  if (AtFront && Base.GroupStyle() != gsNone && Base.Parent()) {
-    const TVXChartList& List = Base.Parent()->Charts();
-    for (int I = 0; I < List.Count(); ++I) {
-      const TVXCustomChart* C = List.Items(I);
-      if (C == &Base) break;
-      if (C->Group() == Base.Group()) return C->TVXCustomChart::GetVerticalOffset();
-    }
+  if (AtFront && Base.GroupStyle() != gsNone) {
+    const std::vector<TVXCustomChart*> Members = GroupMembers(Base);
+    if (!Members.empty() && Members.front() != &Base)
+      return Members.front()->TVXCustomChart::GetVerticalOffset();
   }
   return Base.TVXCustomChart::GetVerticalOffset();
 }

@@ -1,6 +1,7 @@
 #include "charts/CategoryLayout.h"
 
 #include "chart/Axis.h"
+#include "chart/ChartGroups.h"
 #include "chart/ChartList.h"
 #include "chart/ChartPanel.h"
 #include "graphics/Geometry.h"
@@ -51,13 +52,8 @@ TPoint CategoryLabelPoint(TCanvas& Canvas, const TRect& R, const std::string& Te
 }
 
 std::vector<TVXCustomChart*> GroupPeers(const TVXCustomChart& Chart) {
-  std::vector<TVXCustomChart*> Peers;
-  if (!Chart.Parent()) return Peers;
-  const TVXChartList& List = Chart.Parent()->Charts();
-  for (int I = 0; I < List.Count(); ++I) {
-    TVXCustomChart* C = List.Items(I);
-    if (C != &Chart && C->Group() == Chart.Group()) Peers.push_back(C);
-  }
+  std::vector<TVXCustomChart*> Peers = GroupMembers(Chart);
+  std::erase(Peers, &Chart);
   return Peers;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/ImageList.h"
 #include "platform/core/RecordingCanvas.h"
 #include "platform/core/Streaming.h"
+#include "tests/support/AxisLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
-
-void FixRange(TVXChartAxis& Axis, double Lo, double Hi) {
-  Axis.SetOptions(Axis.Options() - axAutomaticMinimum - axAutomaticMaximum);
-  Axis.SetMaximum(std::max(Hi, Axis.Maximum()));
-  Axis.SetMinimum(Lo);
-  Axis.SetMaximum(Hi);
-  Axis.Unzoom();
-}
 
 /// A bar chart that records the rectangles DrawBar receives and the label points.
 class TRecordedBars : public TVXBarChart {
@@ -83,8 +76,8 @@ struct BarScene : ::testing::Test {
     return C;
   }
   void FixAxes(TBarOrientation Orientation) {
-    FixRange(Orientation == boVertical ? Bottom() : Left(), -0.5, 2.5);
-    FixRange(Orientation == boVertical ? Left() : Bottom(), 0, 40);
+    FixAxisRange(Orientation == boVertical ? Bottom() : Left(), -0.5, 2.5);
+    FixAxisRange(Orientation == boVertical ? Left() : Bottom(), 0, 40);
   }
   void DrawAll() {
     Canvas.Clear();
@@ -294,8 +287,8 @@ TEST_F(BarScene, AHundredPercentTotalOfZeroDrawsNothingAtThatIndex) {
   for (TRecordedBars* C : {&A, &B})
     C->SetOptions(C->Options() + coLabelEachPoint);
   A.SetGroupStyle(gsStacked100);
-  FixRange(Bottom(), -0.5, 3.5);
-  FixRange(Left(), 0, 100);
+  FixAxisRange(Bottom(), -0.5, 3.5);
+  FixAxisRange(Left(), 0, 100);
   DrawAll();
   // Index 2 in both (shadow and bar); index 3: A's NaN draws nothing but counts as 0, so
   // B fills the whole axis.
@@ -324,6 +317,20 @@ TEST_F(BarScene, ValuesThatAreNoNumbersDrawNothingAndCountAsZeroBelowOthers) {
   EXPECT_EQ(B.Bars[0], (TRect{6, V(3), 34, V(0)}));
 }
 
+TEST_F(BarScene, ShorterChartsStackAsZeroesMixedSignsAsComputedAndRangesStayOwn) {
+  TRecordedBars& A = Add({1, -2}, 7);
+  TRecordedBars& B = Add({3, 4, 5}, 7);
+  A.SetGroupStyle(gsStacked);
+  FixAxes(boVertical);
+  DrawAll();
+  // Index 1 stands on -2 (from -2 up to 2), index 2 on the value A does not have.
+  EXPECT_EQ(A.Bars, (std::vector<TRect>{{6, V(1), 34, V(0)}, {46, V(-2), 74, V(0)}}));
+  EXPECT_EQ(B.Bars, (std::vector<TRect>{
+                        {6, V(4), 34, V(1)}, {46, V(2), 74, V(-2)}, {86, V(5), 114, V(0)}}));
+  EXPECT_EQ(A.Values().GetMaximum(0), 1.5);
+  EXPECT_EQ(B.Values().GetMaximum(0), 2.5);
+}
+
 TEST_F(BarScene, VisibleRangeFollowsTheCategoryAxisZoom) {
   struct TCase {
     TBarOrientation Orientation;
@@ -346,7 +353,7 @@ TEST_F(BarScene, VisibleRangeFollowsTheCategoryAxisZoom) {
     for (int I = 0; I < K.Count; ++I)
       C->Values().Add(I + 1, "");
     TVXChartAxis& Cat = K.Orientation == boVertical ? Bottom() : Left();
-    FixRange(Cat, -1e301, 1e301);
+    FixAxisRange(Cat, -1e301, 1e301);
     Cat.SetZoomMinimum(K.ZoomLo);
     Cat.SetZoomMaximum(K.ZoomHi);
     ASSERT_TRUE(Cat.IsZoomed());
@@ -374,7 +381,7 @@ TEST_F(BarScene, EmptyChartsDrawNothingAndNarrowBarsKeepOnePixel) {
   // 1,000 bars on 120 pixels at 70 %: each category is 0.12 pixels, every bar one pixel.
   for (int I = 0; I < 1000; ++I)
     C.Values().Add(1, "");
-  FixRange(Bottom(), -0.5, 999.5);
+  FixAxisRange(Bottom(), -0.5, 999.5);
   DrawAll();
   ASSERT_EQ(C.Bars.size(), 1000u);
   for (const TRect& R : C.Bars)

@@ -8,6 +8,8 @@
 #include "chart/Axis.h"
 #include "platform/core/Canvas.h"
 
+#include <algorithm>
+
 namespace vx::test {
 
 struct TAxisLayout {
@@ -16,6 +18,15 @@ struct TAxisLayout {
   TVXChartAxis* Right = nullptr;
   TVXChartAxis* Bottom = nullptr;
 };
+
+/// Gives Axis the fixed range Lo .. Hi (both automatic ends off) and shows all of it.
+inline void FixAxisRange(TVXChartAxis& Axis, double Lo, double Hi) {
+  Axis.SetOptions(Axis.Options() - axAutomaticMinimum - axAutomaticMaximum);
+  Axis.SetMaximum(std::max(Hi, Axis.Maximum()));
+  Axis.SetMinimum(Lo);
+  Axis.SetMaximum(Hi);
+  Axis.Unzoom();
+}
 
 /// Measures and paints the axes around ChartRect; returns the plot rectangle.
 inline TRect LayOutAxes(TCanvas& Canvas, const TRect& C, const TAxisLayout& Axes) {
