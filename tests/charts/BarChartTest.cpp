@@ -533,6 +533,16 @@ TEST_F(BarScene, OrientationSpreadsOverASnapshotWhenAHandlerDestroysAMember) {
   EXPECT_EQ(A.Orientation(), boHorizontal);
   EXPECT_EQ(Charts[3]->Orientation(), boVertical);
   EXPECT_EQ(Panel->Charts().Count(), 3);
+  // Handlers that destroy the chart whose setting changed: nothing is touched after.
+  for (int K : {0, 1}) {
+    Charts[K]->SetOnValueChange([this, K](TObject*, TVXChartValue*) { Charts[K].reset(); });
+    if (K == 0)
+      Charts[K]->SetOrigin(3);
+    else
+      Charts[K]->SetOrientation(boVertical);
+    EXPECT_EQ(Charts[K], nullptr);
+  }
+  EXPECT_EQ(Panel->Charts().Count(), 1);
 }
 
 } // namespace
