@@ -278,6 +278,16 @@ TEST_F(BarScene, StackedBarsAlongAVerticalCategoryAxisAndHiddenItemsThatStillLif
   DrawAll();
   EXPECT_EQ(A.Indices, std::vector<int>{1});
   EXPECT_EQ(B.Bars, (std::vector<TRect>{{12, 114, 3, 86}, {18, 74, 6, 46}}));
+  // Baseline and offset come from the first bar chart of the chain, whatever B holds.
+  B.SetOrigin(30);
+  B.SetOffsetVertical(9);
+  A.SetOrigin(1);
+  A.SetOffsetVertical(2);
+  EXPECT_EQ(B.GetBarOrigin(), 1);
+  EXPECT_EQ(B.GetVerticalOffset(), 2);
+  A.SetGroupStyle(gsNone); // no group: each its own
+  EXPECT_EQ(B.GetBarOrigin(), 30);
+  EXPECT_EQ(B.GetVerticalOffset(), 0);
 }
 
 TEST_F(BarScene, AHundredPercentTotalOfZeroDrawsNothingAtThatIndex) {
