@@ -230,7 +230,13 @@ TEST_P(BarGroups, SecondChartStacksOnTheFirstUntilItIsHidden) {
   if (Automatic) Left().SetOptions(Left().Options() + axAutomaticMinimum + axAutomaticMaximum);
   A.SetGroupStyle(Style);
   EXPECT_EQ(B.GroupStyle(), Style);
-  Left().UpdateRange(); // as the panel's layout does
+  // As the panel's layout does: only when the axis asks for it (grouping always does; a
+  // visibility change only with an automatic range).
+  const auto Layout = [this] {
+    if (Left().NeedsRangeUpdate()) Left().UpdateRange();
+  };
+  ASSERT_TRUE(Left().NeedsRangeUpdate());
+  Layout();
   if (Automatic) {
     EXPECT_EQ(Left().Minimum(), 0);
     EXPECT_EQ(Left().Maximum(), Style == gsStacked ? 6 : 100);
@@ -248,7 +254,8 @@ TEST_P(BarGroups, SecondChartStacksOnTheFirstUntilItIsHidden) {
   }
 
   A.SetVisible(false);
-  Left().UpdateRange();
+  EXPECT_EQ(Left().NeedsRangeUpdate(), Automatic);
+  Layout();
   DrawAll();
   if (Style == gsStacked) {
     if (Automatic) {
@@ -265,7 +272,11 @@ TEST_P(BarGroups, SecondChartStacksOnTheFirstUntilItIsHidden) {
 INSTANTIATE_TEST_SUITE_P(StylesAndRanges, BarGroups,
                          ::testing::Values(GroupCase{gsStacked, false}, GroupCase{gsStacked, true},
                                            GroupCase{gsStacked100, false},
-                                           GroupCase{gsStacked100, true}));
+                                           GroupCase{gsStacked100, true}),
+                         [](const ::testing::TestParamInfo<GroupCase>& I) {
+                           return std::string(I.param.Style == gsStacked ? "Stacked" : "Hundred") +
+                                  (I.param.Automatic ? "Automatic" : "Fixed");
+                         });
 
 TEST_F(BarScene, StackedBarsAlongAVerticalCategoryAxisAndHiddenItemsThatStillLift) {
   TRecordedBars& A = Add({1, 2}, 2);
