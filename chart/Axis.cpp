@@ -331,6 +331,17 @@ void TVXChartAxis::UpdateRange() {
                                 [C](const TLastGroup& G) { return G.Group == C->Group(); });
       if (Entry == Groups.end()) {
         Groups.push_back({C->Group(), C->GroupStyle(), C});
+        // A chart that leads its group only because the charts before it are hidden still
+        // holds the offset an earlier stacking wrote: it takes the group's first chart's.
+        const auto Lead = std::find_if(Bound.begin(), Bound.end(), [&](TVXCustomChart* L) {
+          return IsBound(L) && L->Group() == C->Group() && L->GetValueDimension() == FDimension;
+        });
+        if (C->GroupStyle() != gsNone && Lead != Bound.end() && *Lead != C) {
+          TLifeGuard ChartAlive(C->LifeWatch());
+          C->SetOffsetVertical((*Lead)->OffsetVertical());
+          if (!Alive) return;
+          if (!ChartAlive || !IsBound(C)) continue;
+        }
       } else if (Entry->Style == gsStacked || Entry->Style == gsStacked100) {
         TVXCustomChart* P = Entry->Last;
         Entry->Last = C;

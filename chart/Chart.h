@@ -274,6 +274,24 @@ protected:
   void BeginDestruction();
   /// Whether notifications go out: visible and outside an update bracket.
   bool Notifying() const { return FVisible && FUpdateCount == 0; }
+  /// Keeps Preview through a setting's change notification (which ends the preview): puts
+  /// it back as it was when the scope ends, also when an exception passes, without the
+  /// setter's sample values, and only while the chart lives.
+  class TPreviewKeeper {
+  public:
+    explicit TPreviewKeeper(TVXCustomChart& Chart)
+        : FChart(Chart), FAlive(Chart.LifeWatch()), FPreview(Chart.FPreview) {}
+    ~TPreviewKeeper() {
+      if (FAlive) FChart.FPreview = FPreview;
+    }
+    TPreviewKeeper(const TPreviewKeeper&) = delete;
+    TPreviewKeeper& operator=(const TPreviewKeeper&) = delete;
+
+  private:
+    TVXCustomChart& FChart;
+    TLifeGuard FAlive;
+    bool FPreview;
+  };
 
 private:
   /// The value-space rectangle of a pixel rectangle through the bound axes; false without

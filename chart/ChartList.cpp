@@ -74,4 +74,15 @@ TVXCustomChart* TVXChartList::FirstVisibleChart() const {
   return nullptr;
 }
 
+TVXCustomChart* TVXChartList::GetPreviousGroupChart(const TVXCustomChart* Chart) const {
+  if (!Chart) return nullptr;
+  TVXCustomChart* Previous = nullptr;
+  for (int I = 0; I < Count(); ++I) {
+    TVXCustomChart* C = Items(I);
+    if (C == Chart) return Previous;
+    if (C->Visible() && C->Group() == Chart->Group()) Previous = C;
+  }
+  return nullptr;
+}
+
 } // namespace vx

@@ -39,6 +39,10 @@ public:
   int VisibleCount() const;
   /// The first chart whose Visible is true, or nullptr.
   TVXCustomChart* FirstVisibleChart() const;
+  /// The last visible chart before Chart in the list with Chart's Group, whatever its
+  /// class and GroupStyle (the chart a stacked bar starts on); nullptr when there is none
+  /// or Chart is not in the list.
+  TVXCustomChart* GetPreviousGroupChart(const TVXCustomChart* Chart) const;
 
   /// Called after AddUnique added a chart or Remove removed one, when the list's work is
   /// done (the handler may destroy the list); axes and the panel hook it. Charts unbind

@@ -78,6 +78,10 @@ namespace vx {
   X(TVXGuideChartBrush) \
   X(TVXGuideChartPen) \
   X(TVXGuideChart) \
+  /* charts: bars */ \
+  X(TVXBarChartValue) \
+  X(TVXBarChartValues) \
+  X(TVXBarChart) \
   /* (the list ends here) */
 // clang-format on
 

@@ -6,7 +6,10 @@
 // Any axis may be nullptr.
 
 #include "chart/Axis.h"
+#include "tests/support/AxisRange.h"
 #include "platform/core/Canvas.h"
+
+#include <algorithm>
 
 namespace vx::test {
 
