@@ -64,7 +64,15 @@ namespace vx {
   X(TVXLineChartPen) \
   X(TVXCustomLineChart) \
   X(TVXLineChart) \
-  X(TVXAreaChart)
+  X(TVXAreaChart) \
+  /* charts: point and shape charts */ \
+  X(TVXChartPointInfo) \
+  X(TVXCustomPointChart) \
+  X(TVXPointChart) \
+  X(TVXShapeChartValue) \
+  X(TVXShapeChartValues) \
+  X(TVXDefaultShape) \
+  X(TVXShapeChart)
 // clang-format on
 
 #define VX_DECLARE_ANCHOR(Class) VX_DECLARE_PUBLISHED(Class);

@@ -88,8 +88,9 @@ private:
 class TVX2DImageChartValues : public TVX2DChartValues {
   VX_CLASS_NAME(TVX2DImageChartValues)
 public:
-  explicit TVX2DImageChartValues(TPersistent* AOwner)
-      : TVX2DChartValues(AOwner, ValueClassOf<TVX2DImageChartValue>()) {}
+  explicit TVX2DImageChartValues(
+      TPersistent* AOwner, TVXChartValueClass ItemClass = ValueClassOf<TVX2DImageChartValue>())
+      : TVX2DChartValues(AOwner, ItemClass) {}
 
   TVX2DImageChartValue* Items(int Index) const {
     return static_cast<TVX2DImageChartValue*>(TVXChartValues::Items(Index));
