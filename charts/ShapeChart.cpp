@@ -416,9 +416,34 @@ void TVXShapeChart::Draw(TCanvas& Canvas, const TRect& Rect) {
   }
 }
 
+namespace {
+
+// The style that draws the mirror image of Style: left and right triangles swap, every other
+// shape is its own mirror image.
+TVXShapeStyle MirroredStyle(TVXShapeStyle Style) {
+  switch (Style) {
+  case ssLeftTriangle:
+    return ssRightTriangle;
+  case ssRightTriangle:
+    return ssLeftTriangle;
+  case ss3DLeftTriangle:
+    return ss3DRightTriangle;
+  case ss3DRightTriangle:
+    return ss3DLeftTriangle;
+  default:
+    return Style;
+  }
+}
+
+} // namespace
+
 void TVXShapeChart::DrawValue(TCanvas& Canvas, const TRect& Rect, const TVXShapeChartValue& Value) {
   TRect S;
   if (!GetShapeRect(Rect, Value, S)) return;
+  // A shape mirrored by an inverted axis is drawn as its mirror image in the ordered
+  // rectangle: squared shapes, bevels and shadows need ordered sides.
+  const TVXShapeStyle Style = S.Left > S.Right ? MirroredStyle(Value.Style()) : Value.Style();
+  S = Normalized(S);
   TVXChartShadow* Shadow = ItemShadow();
   // Nothing to draw where the shape with its shadow and outline misses the plot.
   const TRect Clip = Canvas.ClipRect();
@@ -434,7 +459,7 @@ void TVXShapeChart::DrawValue(TCanvas& Canvas, const TRect& Rect, const TVXShape
     // The shadow's drawing events reach the application, which may destroy the chart, the
     // value or the panel with its shadow.
     TLifeGuard ShadowAlive(Shadow->LifeWatch());
-    Shadow->DrawShadow(Canvas, S, Value.Style());
+    Shadow->DrawShadow(Canvas, S, Style);
     if (!Alive || !ValueAlive) return;
     if (ShadowAlive) S = Shadow->GetObjectRect(S);
   }
@@ -448,11 +473,11 @@ void TVXShapeChart::DrawValue(TCanvas& Canvas, const TRect& Rect, const TVXShape
   else if (Options().Contains(coColorEachPoint))
     Color = Value.Color();
   Canvas.Brush().SetColor(Color);
-  const std::int64_t Width = std::llabs(std::int64_t{S.Right} - S.Left);
+  const std::int64_t Width = std::int64_t{S.Right} - S.Left;
   const int Depth = static_cast<int>(std::max<std::int64_t>(1, Width / 20));
   TRect Face;
-  DrawShapeImage(Canvas, S, ImageList(), Value.ImageIndex(), Value.Style(),
-                 DefaultShape().DefaultStyle(), true, clBtnHighlight, clBtnShadow, Depth, Face);
+  DrawShapeImage(Canvas, S, ImageList(), Value.ImageIndex(), Style, DefaultShape().DefaultStyle(),
+                 true, clBtnHighlight, clBtnShadow, Depth, Face);
   if (Labels) DrawValueLabelInRect(Canvas, Value, S);
 }
 

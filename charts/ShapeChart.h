@@ -163,7 +163,9 @@ public:
 
   /// Every visible value's shape, in index order; no lines or areas.
   void Draw(TCanvas& Canvas, const TRect& Rect) override;
-  /// One shape with its shadow and label; Rect is the plot.
+  /// One shape with its shadow and label; Rect is the plot. A shape mirrored by an inverted
+  /// axis is drawn as its mirror image (left and right triangles swap) in the ordered
+  /// rectangle.
   virtual void DrawValue(TCanvas& Canvas, const TRect& Rect, const TVXShapeChartValue& Value);
   /// The pixel rectangle of Value within the plot Rect: Left and Right from X and
   /// X + Width (not ordered: an inverted axis mirrors the shape), Top above Bottom. Each
