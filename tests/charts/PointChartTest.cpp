@@ -272,6 +272,23 @@ TEST_F(PointChart, EqualMarkersAtOnePlaceAreDrawnOnce) {
   EXPECT_EQ(Canvas.Count(copRectangle), 4u);
 }
 
+TEST_F(PointChart, AShadowHandlerMayDestroyTheChart) {
+  Panel.ChartShadow().SetVisible(true);
+  for (int I = 0; I < 5; ++I)
+    Chart->Values().AddXY("", -1, 20 + I * 20, 50);
+  int Calls = 0;
+  Panel.ChartShadow().SetOnDrawing([this, &Calls](TObject*, TCanvas*, TRect, bool&) {
+    ++Calls;
+    Owned.reset();
+  });
+  Draw();
+  EXPECT_EQ(Calls, 1);
+  EXPECT_EQ(Panel.Charts().Count(), 0);
+  // The shadow the handler allowed, and nothing after it.
+  ASSERT_EQ(Canvas.Count(copRectangle), 1u);
+  EXPECT_EQ(Canvas.CommandsOf(copRectangle)[0]->Brush.Color, clBlack);
+}
+
 TEST(PointCharts, StoredDescriptionsNameTheImageListAndKeepTheMarker) {
   TPointForm Form;
   Form.SetName("Form1");

@@ -206,6 +206,19 @@ TEST_F(ShapeChart, ShapeRectanglesOnPlainAndInvertedAxes) {
   }
 }
 
+TEST_F(ShapeChart, AMirroredShapeIsDrawnAsItsMirrorImage) {
+  Add(10, 20, 60, 40).SetStyle(ssLeftTriangle);
+  Panel.ChartShadow().SetVisible(true);
+  Panel.BottomAxis()->SetOptions(Panel.BottomAxis()->Options() + axInverted);
+  Draw();
+  // Pixels 130..190 by 40..80, shadow 2 to the bottom right: the apex points right, and the
+  // shadow lies below and right of the shape.
+  const auto Faces = Canvas.CommandsOf(copPolygon);
+  ASSERT_EQ(Faces.size(), 2u) << Canvas.Dump();
+  EXPECT_EQ(Faces[0]->Points, (std::vector<TPoint>{{132, 42}, {190, 61}, {132, 80}}));
+  EXPECT_EQ(Faces[1]->Points, (std::vector<TPoint>{{130, 40}, {188, 59}, {130, 78}}));
+}
+
 TEST(ShapeCharts, LabelAlignmentFlags) {
   const std::pair<T2DTextAlignment, unsigned> Table[] = {
       {taTopLeft, 0},
