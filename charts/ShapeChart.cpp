@@ -132,35 +132,23 @@ int TVXShapeChartValues::ExtentOf(int Dimension) const {
   return -1;
 }
 
-namespace {
-
-// The number and the number plus its extent; the extent counts only when both are finite.
-void Ends(double X, double Extent, double& Low, double& High) {
-  const double Far = X + Extent;
-  if (!std::isfinite(Extent) || !std::isfinite(Far)) {
-    Low = High = X;
-    return;
-  }
-  Low = std::min(X, Far);
-  High = std::max(X, Far);
+// The near (High false) or far end of a number with its extent; an extent that is not
+// finite, or that takes the sum beyond the doubles, stays out.
+double TVXShapeChartValues::End(const TVXChartValue* Value, int Dimension, bool High) const {
+  const double X = Value->Numbers(Dimension);
+  const int E = ExtentOf(Dimension);
+  if (E < 0) return X;
+  const double Extent = Value->Numbers(E), Far = X + Extent;
+  if (!std::isfinite(Extent) || !std::isfinite(Far)) return X;
+  return High ? std::max(X, Far) : std::min(X, Far);
 }
 
-} // namespace
-
 double TVXShapeChartValues::GetValueForMaximum(const TVXChartValue* Value, int Dimension) const {
-  const int E = ExtentOf(Dimension);
-  if (E < 0) return Value->Numbers(Dimension);
-  double Low, High;
-  Ends(Value->Numbers(Dimension), Value->Numbers(E), Low, High);
-  return High;
+  return End(Value, Dimension, true);
 }
 
 double TVXShapeChartValues::GetValueForMinimum(const TVXChartValue* Value, int Dimension) const {
-  const int E = ExtentOf(Dimension);
-  if (E < 0) return Value->Numbers(Dimension);
-  double Low, High;
-  Ends(Value->Numbers(Dimension), Value->Numbers(E), Low, High);
-  return Low;
+  return End(Value, Dimension, false);
 }
 
 void TVXShapeChartValues::AccumulateStatistics(unsigned Kinds, const TVXChartValue* Value,
@@ -181,27 +169,14 @@ bool TVXShapeChartValues::HitIndexRange(const TVXRealRect& R, int& First, int& L
 TVXShapeChartValue* TVXShapeChartValues::AddShape(const TVXRealRect& Bounds, TVXShapeStyle Style,
                                                   const std::string& Caption, TColor Color,
                                                   int ImageIndex) {
-  TVXShapeChartValue* Value = nullptr;
-  BeginUpdate();
-  try {
-    Value = static_cast<TVXShapeChartValue*>(
-        AddValues({Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom}, Color, Caption));
-    if (Value) {
-      Value->SetStyle(Style);
-      Value->SetImageIndex(ImageIndex);
-    }
-  } catch (...) {
-    try {
-      EndUpdate();
-    } catch (...) {
-      // The first failure is the one to report.
-    }
-    throw;
-  }
-  // A handler of the closing notification may remove the value again.
-  TLifeGuard Alive(LifeWatch(), Value);
-  EndUpdate();
-  return Alive ? Value : nullptr;
+  return AddInBracket<TVXShapeChartValue>(
+      [&] {
+        return AddValues({Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom}, Color, Caption);
+      },
+      [Style, ImageIndex](TVXShapeChartValue& Value) {
+        Value.SetStyle(Style);
+        Value.SetImageIndex(ImageIndex);
+      });
 }
 
 // ---------------------------------------------------------------- TVXDefaultShape

@@ -112,6 +112,7 @@ protected:
 private:
   /// The extent dimension that belongs to Dimension, or -1.
   int ExtentOf(int Dimension) const;
+  double End(const TVXChartValue* Value, int Dimension, bool High) const;
   int FHeightDimension = 3;
   int FWidthDimension = 2;
 };

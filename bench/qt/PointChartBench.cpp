@@ -30,14 +30,6 @@ using namespace vx;
 constexpr int ImageW = 1200;
 constexpr int ImageH = 800;
 
-void Fix(TVXChartAxis& Axis, double Lo, double Hi) {
-  Axis.SetOptions(Axis.Options() - axAutomaticMinimum - axAutomaticMaximum);
-  Axis.SetMaximum(std::max(Hi, Axis.Maximum()));
-  Axis.SetMinimum(Lo);
-  Axis.SetMaximum(Hi);
-  Axis.Unzoom();
-}
-
 struct TScene {
   std::unique_ptr<TVXChartPanel> Panel = CreateUnique<TVXChartPanel>();
   std::unique_ptr<TVXCustomPointChart> Chart;
@@ -71,8 +63,8 @@ struct TScene {
           Chart->Values().AddXY("", -1, V, Y(Gen));
       }
     }
-    Fix(*Panel->BottomAxis(), 0, 1000);
-    Fix(*Panel->LeftAxis(), 0, 100);
+    Panel->BottomAxis()->UpdateRange();
+    Panel->LeftAxis()->UpdateRange();
     Image.fill(Qt::white);
     Canvas = std::make_unique<qt::TQtCanvas>(&Image);
     Canvas->SetClipRect(Plot);

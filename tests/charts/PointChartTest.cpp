@@ -10,6 +10,7 @@
 #include "platform/core/ImageList.h"
 #include "platform/core/RecordingCanvas.h"
 #include "platform/core/Streaming.h"
+#include "tests/support/AxisRange.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,6 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
-
-void FixRange(TVXChartAxis& Axis, double Lo, double Hi) {
-  Axis.SetOptions(Axis.Options() - axAutomaticMinimum - axAutomaticMaximum);
-  Axis.SetMaximum(std::max(Hi, Axis.Maximum()));
-  Axis.SetMinimum(Lo);
-  Axis.SetMaximum(Hi);
-  Axis.Unzoom();
-}
 
 class TPointForm : public TComponent {
   VX_CLASS_NAME(TPointForm)
@@ -48,8 +41,8 @@ struct PointChart : ChartFixture {
   void SetUp() override {
     ChartFixture::SetUp();
     Panel.SetPlotRect(Plot);
-    FixRange(*Panel.BottomAxis(), 0, 200);
-    FixRange(*Panel.LeftAxis(), 0, 100);
+    FixAxisRange(*Panel.BottomAxis(), 0, 200);
+    FixAxisRange(*Panel.LeftAxis(), 0, 100);
     Panel.ChartShadow().SetVisible(false);
     Owned = CreateUnique<TVXPointChart>();
     Chart = Owned.get();

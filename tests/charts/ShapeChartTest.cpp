@@ -8,6 +8,7 @@
 #include "charts/ShapeChart.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/RecordingCanvas.h"
+#include "tests/support/AxisRange.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,6 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
-
-void FixRange(TVXChartAxis& Axis, double Lo, double Hi) {
-  Axis.SetOptions(Axis.Options() - axAutomaticMinimum - axAutomaticMaximum);
-  Axis.SetMaximum(std::max(Hi, Axis.Maximum()));
-  Axis.SetMinimum(Lo);
-  Axis.SetMaximum(Hi);
-  Axis.Unzoom();
-}
 
 // A shape chart on a panel whose plot is (0, 0, 200, 100) with the axes 0..200 and
 // 0..100: a value (x, y) is at pixel (x, 100 - y). No shadow unless a test shows it.
@@ -38,8 +31,8 @@ struct ShapeChart : ChartFixture {
   void SetUp() override {
     ChartFixture::SetUp();
     Panel.SetPlotRect(Plot);
-    FixRange(*Panel.BottomAxis(), 0, 200);
-    FixRange(*Panel.LeftAxis(), 0, 100);
+    FixAxisRange(*Panel.BottomAxis(), 0, 200);
+    FixAxisRange(*Panel.LeftAxis(), 0, 100);
     Panel.ChartShadow().SetVisible(false);
     Chart->SetParent(&Panel);
   }

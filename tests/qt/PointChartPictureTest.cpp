@@ -13,6 +13,7 @@
 #include "platform/core/ImageList.h"
 #include "tests/qt/DocPictures.h"
 #include "tests/qt/QtTestSupport.h"
+#include "tests/support/AxisRange.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,6 @@ namespace vx::qt::test {
 namespace {
 
 constexpr int W = 480, H = 330;
-
-void Fix(TVXChartAxis& Axis, double Lo, double Hi) {
-  Axis.SetOptions(Axis.Options() - axAutomaticMinimum - axAutomaticMaximum);
-  Axis.SetMaximum(std::max(Hi, Axis.Maximum()));
-  Axis.SetMinimum(Lo);
-  Axis.SetMaximum(Hi);
-}
 
 QImage Shot(TVXChartPanel& Panel) {
   QImage Image(W, H, QImage::Format_ARGB32);
@@ -57,8 +51,8 @@ std::unique_ptr<TVXChartPanel> NewPanel(const std::string& Title) {
 // Every marker style, and a picture marker from an image list, each a chart of one value.
 void MarkerStyles(TVXChartPanel& Panel, TCustomImageList& Images,
                   std::vector<std::unique_ptr<TVXPointChart>>& Charts) {
-  Fix(*Panel.BottomAxis(), 0, 6);
-  Fix(*Panel.LeftAxis(), 0, 4.4);
+  vx::test::FixAxisRange(*Panel.BottomAxis(), 0, 6);
+  vx::test::FixAxisRange(*Panel.LeftAxis(), 0, 4.4);
   for (int S = 0; S < ShapeStyleCount; ++S) {
     auto Chart = CreateUnique<TVXPointChart>();
     Chart->SetParent(&Panel);
@@ -98,8 +92,8 @@ void LinesAndShadows(TVXChartPanel& Panel, std::vector<std::unique_ptr<TVXPointC
                             K == 0 ? Ys[I] + 10 : Ys[8 - I] / 2);
     Charts.push_back(std::move(Chart));
   }
-  Fix(*Panel.BottomAxis(), -5, 85);
-  Fix(*Panel.LeftAxis(), 0, 100);
+  vx::test::FixAxisRange(*Panel.BottomAxis(), -5, 85);
+  vx::test::FixAxisRange(*Panel.LeftAxis(), 0, 100);
   Panel.ChartShadow().SetSize(3);
 }
 
@@ -133,8 +127,8 @@ void Shapes(TVXChartPanel& Panel, bool Inverted, std::unique_ptr<TVXShapeChart>&
     TVXShapeChartValue* V = Chart->Values().AddShape(S.Bounds, S.Style, S.Caption, -1, -1);
     V->SetAlignment(S.Alignment);
   }
-  Fix(*Panel.BottomAxis(), 0, 100);
-  Fix(*Panel.LeftAxis(), 0, 100);
+  vx::test::FixAxisRange(*Panel.BottomAxis(), 0, 100);
+  vx::test::FixAxisRange(*Panel.LeftAxis(), 0, 100);
   if (Inverted) Panel.BottomAxis()->SetOptions(Panel.BottomAxis()->Options() + axInverted);
 }
 
@@ -159,8 +153,8 @@ TEST(PointChartPixels, RepeatedMarkersAreDrawnOnceWithTheSamePixels) {
         const int P = I / Repeat;
         Chart->Values().AddXY("", -1, P * 0.2 + 2, (P % 5) * 15 + 10);
       }
-      Fix(*Panel->BottomAxis(), 0, 100);
-      Fix(*Panel->LeftAxis(), 0, 100);
+      vx::test::FixAxisRange(*Panel->BottomAxis(), 0, 100);
+      vx::test::FixAxisRange(*Panel->LeftAxis(), 0, 100);
       Pictures[K] = Shot(*Panel);
     }
     EXPECT_TRUE(Pictures[0] == Pictures[1]) << Shadow;
