@@ -207,6 +207,12 @@ TEST_F(PointChart, LinesFirstThenMarkersWithOneLabelEach) {
   EXPECT_EQ(Canvas.Texts(), std::vector<std::string>{"a"});
 
   Chart->Values().AddXY("b", -1, 60, 40);
+  // A curve through two values: a span of its own, both markers.
+  Chart->SetEnabled({bcLine});
+  Chart->SetLineStyle(lsCurveApproximation);
+  Draw();
+  EXPECT_GT(Canvas.Count(copPolyline), 0u);
+  EXPECT_EQ(Canvas.Count(copRectangle), 2u);
   Chart->Values().AddXY("c", -1, 100, 30);
   for (const TLineChartStyle Style : {lsStraight, lsCurveInterpolation}) {
     Chart->SetLineStyle(Style);
