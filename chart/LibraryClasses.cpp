@@ -10,7 +10,8 @@ namespace vx {
 
 // The registration anchors of every published class of the library. Only the anchors are
 // named here (no headers), so the list can name classes of every layer.
-// clang-format off: one class per line keeps additions apart
+// One class per line keeps additions apart.
+// clang-format off
 #define VX_LIBRARY_CLASSES(X) \
   /* platform/core */ \
   X(TPersistent) \
@@ -82,6 +83,14 @@ namespace vx {
   X(TVXBarChartValue) \
   X(TVXBarChartValues) \
   X(TVXBarChart) \
+  /* charts: point and shape charts */ \
+  X(TVXChartPointInfo) \
+  X(TVXCustomPointChart) \
+  X(TVXPointChart) \
+  X(TVXShapeChartValue) \
+  X(TVXShapeChartValues) \
+  X(TVXDefaultShape) \
+  X(TVXShapeChart) \
   /* (the list ends here) */
 // clang-format on
 

@@ -88,6 +88,10 @@ void TVXCustomLineChart::GetSegmentPoints(TPoint Prev, TPoint Cur, TPoints& Poin
   if (Area) Points.push_back({Cur.X, Rect.Bottom});
 }
 
+bool TVXCustomLineChart::LabelsOnLines() const {
+  return Options().Contains(coLabelEachPoint);
+}
+
 TColor TVXCustomLineChart::SegmentColor(const TVXChartValue& Value, bool Area) const {
   if (Value.Selected()) return SelectionColor();
   if (Options().Contains(coColorEachPoint)) return Value.Color();
@@ -182,7 +186,7 @@ void TVXCustomLineChart::Draw(TCanvas& Canvas, const TRect& Rect) {
     return;
   }
   const bool Dense = Last - First + 1 > 64;
-  if ((Line || Plot.Area) && FReducedDrawing && Dense && !Options().Contains(coLabelEachPoint)) {
+  if ((Line || Plot.Area) && FReducedDrawing && Dense && !LabelsOnLines()) {
     if (!DrawReducedFast(Canvas, Plot, First, Last)) DrawReducedRuns(Canvas, Plot, First, Last);
     TVXRealPoint P;
     if (Plot.Map(*V.Items(Last), P)) Canvas.MoveTo(RoundPoint(P).X, RoundPoint(P).Y);
@@ -241,7 +245,7 @@ void TVXCustomLineChart::DrawSegments(TCanvas& Canvas, TPlot& Plot, int First, i
   TVX2DChartValues& V = Values();
   const bool Line = !Plot.Area && FEnabled.Contains(bcLine);
   if (!Line && !Plot.Area) return;
-  const bool Labels = Options().Contains(coLabelEachPoint);
+  const bool Labels = LabelsOnLines();
   TVXRealPoint P;
   bool PValid = Plot.Map(*V.Items(First), P);
   if (PValid) {
@@ -342,7 +346,7 @@ void TVXCustomLineChart::DrawCurve(TCanvas& Canvas, TPlot& Plot, int First, int 
   }
   const bool Approximate = FLineStyle == lsCurveApproximation;
   const bool Colored = !Approximate && Options().Contains(coColorEachPoint);
-  const bool Labels = Options().Contains(coLabelEachPoint);
+  const bool Labels = LabelsOnLines();
   {
     TVXRealPoint P0;
     if (Plot.Map(*V.Items(Start), P0)) MoveToPoint(Canvas, P0);

@@ -73,6 +73,9 @@ protected:
   void InitDefaults() override;
   std::unique_ptr<TVXChartValues> CreateValues() override;
   std::unique_ptr<TPen> CreatePen() override;
+  /// Whether lines, areas and curves label their points (coLabelEachPoint); a kind that
+  /// labels its points otherwise (the markers of a point chart) says no.
+  virtual bool LabelsOnLines() const;
 
 private:
   struct TPlot;

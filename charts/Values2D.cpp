@@ -113,23 +113,9 @@ VX_PUBLISHED(TVX2DImageChartValue, TVX2DChartValue) {
 
 TVX2DImageChartValue* TVX2DImageChartValues::AddImage(const std::string& Caption, TColor Color,
                                                       double Y, int ImageIndex) {
-  TVX2DImageChartValue* Value = nullptr;
-  BeginUpdate();
-  try {
-    Value = static_cast<TVX2DImageChartValue*>(AddY(Caption, Color, Y));
-    if (Value) Value->SetImageIndex(ImageIndex);
-  } catch (...) {
-    try {
-      EndUpdate();
-    } catch (...) {
-      // The first failure is the one to report.
-    }
-    throw;
-  }
-  // A handler of the closing notification may remove the value again.
-  TLifeGuard Alive(LifeWatch(), Value);
-  EndUpdate();
-  return Alive ? Value : nullptr;
+  return AddInBracket<TVX2DImageChartValue>(
+      [&] { return AddY(Caption, Color, Y); },
+      [ImageIndex](TVX2DImageChartValue& Value) { Value.SetImageIndex(ImageIndex); });
 }
 
 VX_PUBLISHED(TVX2DImageChartValues, TVX2DChartValues) {}

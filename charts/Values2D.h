@@ -5,6 +5,7 @@
 
 #include "chart/ChartValues.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/LifeGuard.h"
 
 namespace vx {
 
@@ -88,8 +89,9 @@ private:
 class TVX2DImageChartValues : public TVX2DChartValues {
   VX_CLASS_NAME(TVX2DImageChartValues)
 public:
-  explicit TVX2DImageChartValues(TPersistent* AOwner)
-      : TVX2DChartValues(AOwner, ValueClassOf<TVX2DImageChartValue>()) {}
+  explicit TVX2DImageChartValues(
+      TPersistent* AOwner, TVXChartValueClass ItemClass = ValueClassOf<TVX2DImageChartValue>())
+      : TVX2DChartValues(AOwner, ItemClass) {}
 
   TVX2DImageChartValue* Items(int Index) const {
     return static_cast<TVX2DImageChartValue*>(TVXChartValues::Items(Index));
@@ -101,6 +103,29 @@ public:
   /// nullptr when a handler of the closing notification removed the value.
   TVX2DImageChartValue* AddImage(const std::string& Caption, TColor Color, double Y,
                                  int ImageIndex);
+
+protected:
+  /// Add() adds a value and Then(value) completes it, inside one update bracket (closed also
+  /// when adding fails). nullptr when a handler of the closing notification removed it.
+  template <typename TValue, typename FAdd, typename FThen>
+  TValue* AddInBracket(FAdd&& Add, FThen&& Then) {
+    TValue* Value = nullptr;
+    BeginUpdate();
+    try {
+      Value = static_cast<TValue*>(Add());
+      if (Value) Then(*Value);
+    } catch (...) {
+      try {
+        EndUpdate();
+      } catch (...) {
+        // The first failure is the one to report.
+      }
+      throw;
+    }
+    TLifeGuard Alive(LifeWatch(), Value);
+    EndUpdate();
+    return Alive ? Value : nullptr;
+  }
 };
 
 } // namespace vx

@@ -324,6 +324,27 @@ void TQtCanvas::FillArea(const TRect64& R, const QBrush& Brush) {
   FPainter.fillRect(QRect(int(V.Left), int(V.Top), int(V.Width()), int(V.Height())), Brush);
 }
 
+// The pixels of a mitred outline of width Width along the box's sides (pixel-centre
+// coordinates), with the brush inside: pixel x is covered where its centre x + 0.5 lies in
+// (a, b], as Qt's aliased stroke covers it.
+void TQtCanvas::FillWideFrame(const detail::TDRect& Box, int Width, bool Fill) {
+  const double H = Width / 2.0, S = LineOffset();
+  const auto From = [](double A) { return static_cast<std::int64_t>(std::floor(A - 0.5)) + 1; };
+  const double L = Box.Left + S, T = Box.Top + S, R = Box.Right + S, B = Box.Bottom + S;
+  const TRect64 Outer{From(L - H), From(T - H), From(R + H), From(B + H)};
+  TRect64 Hole{From(L + H), From(T + H), From(R - H), From(B - H)};
+  const QBrush Edge(FPainter.pen().color());
+  if (Hole.Left >= Hole.Right || Hole.Top >= Hole.Bottom) {
+    FillArea(Outer, Edge);
+    return;
+  }
+  if (Fill) FillArea(Hole, FPainter.brush());
+  FillArea({Outer.Left, Outer.Top, Outer.Right, Hole.Top}, Edge);
+  FillArea({Outer.Left, Hole.Bottom, Outer.Right, Outer.Bottom}, Edge);
+  FillArea({Outer.Left, Hole.Top, Hole.Left, Hole.Bottom}, Edge);
+  FillArea({Hole.Right, Hole.Top, Outer.Right, Hole.Bottom}, Edge);
+}
+
 void TQtCanvas::DoFillRect(const TRect& R) {
   if (FPainter.isActive() && ApplyBrush()) FillArea(TRect64::From(R), FPainter.brush());
 }
@@ -379,6 +400,13 @@ void TQtCanvas::DoRectangle(const TRect& R) {
   TDRect Box = detail::Collapse(
       {R.Left + Inset, R.Top + Inset, R.Right - 1.0 - Inset, R.Bottom - 1.0 - Inset});
   const TDRect W = SafeWindow();
+  if (!Antialiasing() && (Pen().Style() == psSolid || Pen().Style() == psInsideFrame) &&
+      W.Contains(Box) && Box.Right > Box.Left && Box.Bottom > Box.Top) {
+    // A solid wide outline is a frame of pixels: filled as four strips and the inside, the
+    // same pixels as Qt's stroked path (a marker's outline costs a few fills, not a path).
+    FillWideFrame(Box, Width, Fill);
+    return;
+  }
   if (!W.Contains(Box)) {
     // The sides that leave the window cannot show; the others stay where they are.
     Box = {std::max(Box.Left, W.Left), std::max(Box.Top, W.Top), std::min(Box.Right, W.Right),

@@ -110,6 +110,9 @@ private:
 
   // Fills the pixels of R that lie on the device.
   void FillArea(const detail::TRect64& R, const QBrush& Brush);
+  // A rectangle's solid outline of Width > 1 pixels around Box (pixel-centre coordinates,
+  // ordered) and, with Fill, the brush inside it, by filling.
+  void FillWideFrame(const detail::TDRect& Box, int Width, bool Fill);
   void DrawPolyPoints(std::vector<QPointF>& Points, bool Closed, bool Outline, bool Fill);
   void DrawShape(const TRect& R, const TShapeArgs& Args);
   // The shape as a Qt path in Box moved by S; Corner: how much smaller the corner ellipse
