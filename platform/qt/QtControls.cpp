@@ -99,11 +99,14 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   AWidth = std::max(0, AWidth);
   AHeight = std::max(0, AHeight);
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
+  const bool Resized = AWidth != FWidth || AHeight != FHeight;
   FLeft = ALeft;
   FTop = ATop;
   FWidth = AWidth;
   FHeight = AHeight;
   ApplyGeometry();
+  // A hidden widget hears of its new size only when shown: lay the children out now.
+  if (Resized) AlignControls();
   if (FAlign != alNone && FParent && !FParent->FAligning) FParent->AlignControls();
 }
 
@@ -157,7 +160,9 @@ void TWinControl::SetParent(TWinControl* Value) {
 }
 
 void TWinControl::AlignControls() {
-  if (FAligning || FChildren.empty()) return;
+  // While reading, the children keep the positions of the description until Loaded: the
+  // order of the controls on one edge comes from them.
+  if (FAligning || FChildren.empty() || ComponentState().Contains(csLoading)) return;
   FAligning = true;
   int L = 0, T = 0, R = FWidth, B = FHeight;
   const auto Of = [this](TAlign A) {
@@ -502,6 +507,7 @@ void TCheckListBox::ItemsChanged() {
     Item->setCheckState(Qt::Unchecked);
     Item->setSizeHint(QSize(0, FItemHeight));
   }
+  List->scrollToTop();
   FSyncing = false;
 }
 
