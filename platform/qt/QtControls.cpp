@@ -42,6 +42,23 @@ QColor ToQColor(TColor C) {
   return QColor(int(Rgb & 0xFF), int((Rgb >> 8) & 0xFF), int((Rgb >> 16) & 0xFF));
 }
 
+// How deep the program is inside control events fired from a widget's own signal or event.
+// A control destroyed meanwhile leaves its widget to Qt's deferred deletion: Qt must not
+// find the widget it is dispatching to deleted under it.
+int WidgetEvents = 0;
+
+// Runs a control's reaction to its widget: counted (above), and no exception from the
+// application's handlers reaches Qt's event loop (it goes to the host error handler).
+template <typename F> void FromWidget(const char* Where, F&& Fn) noexcept {
+  ++WidgetEvents;
+  try {
+    Fn();
+  } catch (...) {
+    ReportHostError(Where);
+  }
+  --WidgetEvents;
+}
+
 } // namespace
 
 // Follows the widget's size so that aligned children and derived controls keep up with the
@@ -83,7 +100,15 @@ TWinControl::~TWinControl() {
     std::erase(FParent->FChildren, this);
     FParent = nullptr;
   }
-  delete FWidget.data();
+  if (QWidget* W = FWidget) {
+    if (WidgetEvents > 0) {
+      W->hide();
+      W->setParent(nullptr);
+      W->deleteLater();
+    } else {
+      delete W;
+    }
+  }
 }
 
 bool TWinControl::Quiet() const {
@@ -330,7 +355,7 @@ VX_PUBLISHED(TForm, TWinControl) {
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton) {
   SetBounds(Left(), Top(), 75, 25);
   QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, Widget(),
-                   [this] { Click(); });
+                   [this] { FromWidget("a click", [this] { Click(); }); });
 }
 
 void TButton::SetCaption(const std::string& Value) {
@@ -353,7 +378,7 @@ TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, new QCheckBox) {
   SetBounds(Left(), Top(), 97, 17);
   auto* Box = static_cast<QCheckBox*>(Widget());
   QObject::connect(Box, &QCheckBox::toggled, Box, [this](bool On) {
-    if (!FSyncing) SetChecked(On);
+    if (!FSyncing) FromWidget("a click", [this, On] { SetChecked(On); });
   });
 }
 
@@ -384,7 +409,8 @@ TComboBox::TComboBox(TComponent* AOwner)
   SetBounds(Left(), Top(), 145, 21);
   FItems->SetOnChange([this](TObject*) { ItemsChanged(); });
   auto* Box = static_cast<QComboBox*>(Widget());
-  QObject::connect(Box, &QComboBox::activated, Box, [this](int Index) { Select(Index); });
+  QObject::connect(Box, &QComboBox::activated, Box,
+                   [this](int Index) { FromWidget("a change", [this, Index] { Select(Index); }); });
 }
 
 void TComboBox::ItemsChanged() {
@@ -443,8 +469,11 @@ void TRadioGroup::SetCaption(const std::string& Value) {
 }
 
 void TRadioGroup::ItemsChanged() {
-  for (QRadioButton* B : FButtons)
-    delete B;
+  // Deferred: a handler of one of these buttons' clicks may have changed the items.
+  for (QRadioButton* B : FButtons) {
+    B->hide();
+    B->deleteLater();
+  }
   FButtons.clear();
   if (FItemIndex >= FItems->Count()) FItemIndex = -1;
   for (int I = 0; I < FItems->Count(); ++I) {
@@ -453,9 +482,12 @@ void TRadioGroup::ItemsChanged() {
     Button->setChecked(I == FItemIndex);
     QObject::connect(Button, &QRadioButton::clicked, Button, [this, I] {
       if (FSyncing) return;
-      SetItemIndex(I);
-      // A click on the checked button keeps it checked.
-      if (I < int(FButtons.size())) FButtons[I]->setChecked(FItemIndex == I);
+      FromWidget("a click", [this, I] {
+        TLifeGuard Alive(LifeWatch());
+        SetItemIndex(I);
+        // A click on the checked button keeps it checked.
+        if (Alive && I < int(FButtons.size())) FButtons[I]->setChecked(FItemIndex == I);
+      });
     });
     Button->show();
     FButtons.push_back(Button);
@@ -489,11 +521,9 @@ TCheckListBox::TCheckListBox(TComponent* AOwner)
   FItems->SetOnChange([this](TObject*) { ItemsChanged(); });
   auto* List = static_cast<QListWidget*>(Widget());
   List->setSelectionMode(QAbstractItemView::SingleSelection);
-  QObject::connect(List, &QListWidget::itemChanged, List, [this, List](QListWidgetItem* Item) {
+  QObject::connect(List, &QListWidget::itemChanged, List, [this](QListWidgetItem*) {
     if (FSyncing || Quiet()) return;
-    CallHandler(FOnClickCheck, this);
-    (void)List;
-    (void)Item;
+    FromWidget("a click", [this] { CallHandler(FOnClickCheck, this); });
   });
 }
 
@@ -666,7 +696,7 @@ protected:
     QImage Buffer(size() * Ratio, QImage::Format_ARGB32);
     Buffer.setDevicePixelRatio(Ratio);
     Buffer.fill(palette().color(QPalette::Window));
-    Box->PaintWidget(Buffer);
+    FromWidget("painting", [&] { Box->PaintWidget(Buffer); });
     QPainter(this).drawImage(0, 0, Buffer);
   }
 };
@@ -695,15 +725,15 @@ void TPaintBox::Invalidate() {
 void TPaintBox::PaintWidget(QImage& Device) {
   if (Quiet() || !FOnPaint) return;
   TQtCanvas Canvas(&Device);
+  TLifeGuard Alive(LifeWatch());
   FPaintCanvas = &Canvas;
   try {
     CallHandler(FOnPaint, this);
   } catch (...) {
-    FPaintCanvas = nullptr;
-    ReportHostError("painting");
-    return;
+    if (Alive) FPaintCanvas = nullptr;
+    throw;
   }
-  FPaintCanvas = nullptr;
+  if (Alive) FPaintCanvas = nullptr;
 }
 
 VX_PUBLISHED(TPaintBox, TWinControl) {
@@ -747,7 +777,7 @@ protected:
     const bool Horizontal = Splitter->Align() == alTop || Splitter->Align() == alBottom;
     const int Delta = Horizontal ? Now.y() - FLast.y() : Now.x() - FLast.x();
     FLast = Now;
-    Splitter->DragBy(Delta);
+    FromWidget("a drag", [this, Delta] { Splitter->DragBy(Delta); });
   }
   void mouseReleaseEvent(QMouseEvent*) override { FDragging = false; }
 

@@ -6,9 +6,11 @@
 #include "chart/ChartPanel.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Streaming.h"
+#include "platform/qt/QtControlHost.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -190,6 +192,41 @@ TEST(QtControls, DestroyingAParentFirstKeepsItsChildren) {
   ASSERT_NE(Box.Widget(), nullptr);
   Box.SetChecked(false); // still usable
   EXPECT_FALSE(Box.Checked());
+}
+
+TEST(QtControls, AHandlerMayDestroyItsControlOrTheWindow) {
+  TWindow W;
+  auto& Press = W.Get<TButton>("Press");
+  Press.SetOnClick([](TObject* Sender) { delete static_cast<TButton*>(Sender); });
+  QPointer<QWidget> PressWidget = Press.Widget();
+  static_cast<QPushButton*>(PressWidget.data())->click();
+  EXPECT_EQ(W.Get<TPanel>("Client").FindComponent("Press"), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(PressWidget.isNull()) << "the widget goes once Qt is done with it";
+
+  auto& Box = W.Get<TCheckBox>("Box");
+  Box.SetOnClick([&W](TObject*) { W.Form.reset(); });
+  QPointer<QWidget> Window = W.Form->Widget();
+  static_cast<QCheckBox*>(Box.Widget())->click();
+  EXPECT_EQ(W.Form, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Window.isNull());
+}
+
+TEST(QtControls, HandlerErrorsGoToTheHostErrorHandler) {
+  TWindow W;
+  std::string Seen;
+  SetHostErrorHandler([&Seen](std::exception_ptr Error, const char* Where) {
+    try {
+      std::rethrow_exception(Error);
+    } catch (const std::exception& E) {
+      Seen = std::string(Where) + ": " + E.what();
+    }
+  });
+  W.Get<TButton>("Press").SetOnClick([](TObject*) { throw Exception("boom"); });
+  static_cast<QPushButton*>(W.Get<TButton>("Press").Widget())->click();
+  SetHostErrorHandler(nullptr);
+  EXPECT_EQ(Seen, "a click: boom");
 }
 
 } // namespace
