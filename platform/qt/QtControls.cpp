@@ -861,6 +861,7 @@ TValueListEditor::TValueListEditor(TComponent* AOwner)
   FStrings->SetOnChange([this](TObject*) { Refill(); });
   FTitles->SetOnChange([this](TObject*) { Refill(); });
   SetBounds(Left(), Top(), 306, 300);
+  SetOptions(DefaultOptions());
   Refill();
 }
 
@@ -878,6 +879,21 @@ void TValueListEditor::Refill() {
     Table->setItem(
         I, 1, new QTableWidgetItem(Eq == std::string::npos ? QString() : ToQ(Line.substr(Eq + 1))));
   }
+}
+
+TGridOptions TValueListEditor::DefaultOptions() {
+  return {goFixedVertLine, goFixedHorzLine, goVertLine,         goHorzLine,
+          goColSizing,     goEditing,       goAlwaysShowEditor, goThumbTracking};
+}
+
+void TValueListEditor::SetOptions(TGridOptions Value) {
+  FOptions = Value;
+  auto* Table = static_cast<QTableWidget*>(Widget());
+  Table->setShowGrid(Value.Contains(goVertLine) || Value.Contains(goHorzLine));
+  Table->horizontalHeader()->setSectionResizeMode(
+      Value.Contains(goColSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
+  Table->setEditTriggers(Value.Contains(goEditing) ? QAbstractItemView::AllEditTriggers
+                                                   : QAbstractItemView::NoEditTriggers);
 }
 
 int TValueListEditor::RowCount() const {
@@ -901,6 +917,8 @@ VX_PUBLISHED(TValueListEditor, TWinControl) {
         64);
   P.Int("ValueColumnWidth", &TValueListEditor::ValueColumnWidth,
         &TValueListEditor::SetValueColumnWidth, 64);
+  P.Set("Options", &TValueListEditor::Options, &TValueListEditor::SetOptions,
+        TValueListEditor::DefaultOptions());
   P.Strings("Strings", [](const TValueListEditor& E) -> TStrings& { return E.Strings(); });
 }
 

@@ -406,7 +406,32 @@ private:
   TWinControl* Neighbour() const;
 };
 
-/// A two-column grid of name=value lines under a title row.
+enum TGridOption : std::uint8_t {
+  goFixedVertLine,
+  goFixedHorzLine,
+  goVertLine,
+  goHorzLine,
+  goRangeSelect,
+  goDrawFocusSelected,
+  goRowSizing,
+  goColSizing,
+  goRowMoving,
+  goColMoving,
+  goEditing,
+  goTabs,
+  goRowSelect,
+  goAlwaysShowEditor,
+  goThumbTracking
+};
+VX_ENUM_NAMES(TGridOption, "goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine",
+              "goRangeSelect", "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving",
+              "goColMoving", "goEditing", "goTabs", "goRowSelect", "goAlwaysShowEditor",
+              "goThumbTracking")
+using TGridOptions = TSet<TGridOption>;
+
+/// A two-column grid of name=value lines under a title row. Of its Options, the grid lines
+/// (goVertLine, goHorzLine), column sizing (goColSizing) and editing (goEditing) take
+/// effect.
 class TValueListEditor : public TWinControl {
   VX_CLASS_NAME(TValueListEditor)
 public:
@@ -420,9 +445,14 @@ public:
   void SetValueColumnWidth(int Value);
   /// The rows shown, the title row included.
   int RowCount() const;
+  TGridOptions Options() const { return FOptions; }
+  void SetOptions(TGridOptions Value);
+  /// The options a new editor has.
+  static TGridOptions DefaultOptions();
 
 private:
   void Refill();
+  TGridOptions FOptions;
   std::unique_ptr<TStringList> FStrings;
   std::unique_ptr<TStringList> FTitles;
   int FKeyWidth = 64;

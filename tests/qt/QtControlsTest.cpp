@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,32 @@ TEST(QtControls, DestroyingAParentFirstKeepsItsChildren) {
   ASSERT_NE(Box.Widget(), nullptr);
   Box.SetChecked(false); // still usable
   EXPECT_FALSE(Box.Checked());
+}
+
+TEST(QtControls, ValueListShowsNamesAndValuesUnderItsTitles) {
+  RegisterControlClasses();
+  auto Read = ReadComponent(R"({"Class": "TForm", "Components": [
+    {"Class": "TValueListEditor", "Name": "List", "TitleCaptions": ["Statistics", ""],
+     "KeyColumnWidth": 120, "ValueColumnWidth": 117,
+     "Options": ["goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goColSizing",
+                 "goAlwaysShowEditor", "goThumbTracking"]}]})");
+  auto& List = dynamic_cast<TValueListEditor&>(*Read->FindComponent("List"));
+  auto& Table = *static_cast<QTableWidget*>(List.Widget());
+  EXPECT_EQ(List.RowCount(), 1) << "only the title row";
+  EXPECT_EQ(Table.horizontalHeaderItem(0)->text(), "Statistics");
+  EXPECT_EQ(Table.horizontalHeaderItem(1)->text(), "");
+  EXPECT_EQ(Table.columnWidth(0), 120);
+  EXPECT_EQ(Table.editTriggers(), QAbstractItemView::NoEditTriggers);
+  List.Strings().SetText("Regional Office=Tokyo, Japan\n\nSales Volume=12=3\n");
+  ASSERT_EQ(List.RowCount(), 4);
+  EXPECT_EQ(Table.item(0, 1)->text(), "Tokyo, Japan");
+  EXPECT_EQ(Table.item(1, 0)->text(), "");
+  EXPECT_EQ(Table.item(2, 0)->text(), "Sales Volume");
+  EXPECT_EQ(Table.item(2, 1)->text(), "12=3");
+  List.Strings().Clear();
+  EXPECT_EQ(List.RowCount(), 1);
+  // The default options are not written; these are.
+  EXPECT_NE(WriteComponent(*Read).find("goThumbTracking"), std::string::npos);
 }
 
 TEST(QtControls, AHandlerMayDestroyItsControlOrTheWindow) {
