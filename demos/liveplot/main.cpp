@@ -11,6 +11,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtStartup.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -23,12 +24,6 @@
 #include <string>
 
 namespace {
-
-bool HasDisplay() {
-  for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* V = std::getenv(Name); V && *V) return true;
-  return false;
-}
 
 int Usage() {
   std::string Kinds;
@@ -52,9 +47,7 @@ int main(int argc, char** argv) {
     else
       return Usage();
   }
-  const bool Window = Screenshot.empty() && HasDisplay();
-  if (!Window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool Window = vx::qt::PrepareWindowOrOffscreen(Screenshot.empty());
   QApplication App(argc, argv);
   vx::qt::RegisterQtBackend();
 
