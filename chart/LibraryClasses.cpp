@@ -100,30 +100,27 @@ VX_LIBRARY_CLASSES(VX_DECLARE_ANCHOR)
 
 namespace {
 
-struct TLibraryClass {
-  std::string_view Name;
-  const bool* Anchor;
-};
-
-#define VX_LIBRARY_CLASS(Class) TLibraryClass{#Class, VX_PUBLISHED_ANCHOR(Class)},
-constexpr TLibraryClass LibraryClasses[] = {VX_LIBRARY_CLASSES(VX_LIBRARY_CLASS)};
+#define VX_LIBRARY_CLASS(Class) TClassAnchor{#Class, VX_PUBLISHED_ANCHOR(Class)},
+constexpr TClassAnchor LibraryClasses[] = {VX_LIBRARY_CLASSES(VX_LIBRARY_CLASS)};
 #undef VX_LIBRARY_CLASS
 
 } // namespace
 
+std::vector<std::string_view> CheckClassAnchors(std::span<const TClassAnchor> Classes) {
+  std::vector<std::string_view> Result;
+  for (const TClassAnchor& C : Classes) {
+    // A read the compiler must keep: the reference to the anchor is what keeps the
+    // class's object file in the program.
+    const bool Registered = *static_cast<const volatile bool*>(C.Anchor);
+    if (!Registered || !FindClassInfo(C.Name))
+      throw EFilerError("Class " + std::string(C.Name) + " is not registered yet");
+    Result.push_back(C.Name);
+  }
+  return Result;
+}
+
 std::span<const std::string_view> RegisterLibraryClasses() {
-  static const std::vector<std::string_view> Names = [] {
-    std::vector<std::string_view> Result;
-    for (const TLibraryClass& C : LibraryClasses) {
-      // A read the compiler must keep: the reference to the anchor is what keeps the
-      // class's object file in the program.
-      const bool Registered = *static_cast<const volatile bool*>(C.Anchor);
-      if (!Registered || !FindClassInfo(C.Name))
-        throw EFilerError("Class " + std::string(C.Name) + " is not registered yet");
-      Result.push_back(C.Name);
-    }
-    return Result;
-  }();
+  static const std::vector<std::string_view> Names = CheckClassAnchors(LibraryClasses);
   return Names;
 }
 

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace vx {
 
@@ -15,5 +16,16 @@ namespace vx {
 /// during static initialisation). A class published anywhere in the library joins the list
 /// in LibraryClasses.cpp; a test compares the list with the library's sources.
 std::span<const std::string_view> RegisterLibraryClasses();
+
+/// A published class and its registration anchor (VX_PUBLISHED_ANCHOR).
+struct TClassAnchor {
+  std::string_view Name;
+  const bool* Anchor;
+};
+
+/// Reads every anchor, which keeps the class's object file in a program that refers to the
+/// list, and returns the names; EFilerError for a class not registered (yet). Lists of
+/// classes outside the library (the window controls) use it too.
+std::vector<std::string_view> CheckClassAnchors(std::span<const TClassAnchor> Classes);
 
 } // namespace vx

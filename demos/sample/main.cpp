@@ -19,6 +19,7 @@
 #include "platform/qt/QtChartWidget.h"
 #include "platform/qt/QtControlHost.h"
 #include "platform/qt/QtExport.h"
+#include "platform/qt/QtStartup.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -88,12 +89,6 @@ private:
   TRect FDrag;
 };
 
-bool HasDisplay() {
-  for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* V = std::getenv(Name); V && *V) return true;
-  return false;
-}
-
 int Usage() {
   std::fprintf(stderr,
                "usage: sample [--screenshot FILE] [--quit-after MILLISECONDS [--grab FILE]]\n");
@@ -117,9 +112,7 @@ int main(int argc, char** argv) {
       return Usage();
   }
   // Without a display, or when only a picture is wanted, Qt renders offscreen.
-  const bool Window = Screenshot.empty() && HasDisplay();
-  if (!Window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool Window = qt::PrepareWindowOrOffscreen(Screenshot.empty());
   QApplication App(argc, argv);
   qt::RegisterQtBackend();
 
@@ -166,7 +159,8 @@ int main(int argc, char** argv) {
   });
   const auto ShowWindow = [Chart, Status] {
     const TVXChartAxis& X = *Chart->Panel()->BottomAxis();
-    Status->setText(QString("x %1 .. %2").arg(X.ZoomMinimum(), 0, 'f', 2).arg(X.ZoomMaximum(), 0, 'f', 2));
+    Status->setText(
+        QString("x %1 .. %2").arg(X.ZoomMinimum(), 0, 'f', 2).arg(X.ZoomMaximum(), 0, 'f', 2));
   };
   // After every picture: the automatic range is known only once the panel has laid out.
   Chart->Panel()->SetOnDraw([ShowWindow](TObject*, TCanvas*, TRect) { ShowWindow(); });
