@@ -91,6 +91,10 @@ namespace vx {
   X(TVXShapeChartValues) \
   X(TVXDefaultShape) \
   X(TVXShapeChart) \
+  /* equalizer chart */ \
+  X(TVXEQChartValue) \
+  X(TVXEQChartValues) \
+  X(TVXEQChart) \
   /* (the list ends here) */
 // clang-format on
 
