@@ -517,9 +517,21 @@ TEST_F(EQScene, AHundredThousandMetersAndNoValues) {
   for (int I = 0; I < 100'000; ++I)
     Chart->Values().Add(I % 101, "");
   Chart->Values().EndUpdate();
-  DrawAll();
-  EXPECT_GT(Canvas.Count(copFillRect), 0u);
-  EXPECT_LE(Canvas.Count(copFillRect), 100'000u * 21);
+  for (TVXChartAxis* A : {&Bottom(), &Left()})
+    A->UpdateRange();
+  TCanvas Null; // all of them once, without recording a million fills
+  Chart->Draw(Null, Plot);
+  EXPECT_EQ(Chart->FirstVisible(), 0);
+  EXPECT_EQ(Chart->LastVisible(), 99'999);
+  // Zoomed to meters 500 .. 502: meters 500 to 503 are drawn, 100 is lit up to the top.
+  Bottom().SetZoomMaximum(502);
+  Bottom().SetZoomMinimum(500);
+  Canvas.Clear();
+  Chart->Draw(Canvas, Plot);
+  EXPECT_EQ(Chart->FirstVisible(), 500);
+  EXPECT_EQ(Chart->LastVisible(), 503);
+  // Levels 96, 97, 98, 99 (500 mod 101 = 96): 20 segments and a mark each.
+  EXPECT_EQ(Canvas.Count(copFillRect), 4u * 21);
 }
 
 TEST(EQChart, AssignCopiesTheSettingsAndDescriptionsRoundTrip) {
