@@ -7,7 +7,13 @@
 #include "chart/ChartValues.h"
 #include "chart/Header.h"
 #include "chart/Legend.h"
+#include "charts/ArrowChart.h"
+#include "charts/BarChart.h"
+#include "charts/GuideChart.h"
 #include "charts/LineChart.h"
+#include "charts/PieChart.h"
+#include "charts/PointChart.h"
+#include "charts/ShapeChart.h"
 #include "charts/Values2D.h"
 #include "platform/core/Convert.h"
 #include "platform/core/Exceptions.h"
@@ -30,24 +36,30 @@ template <typename T> TVXChart* Make(TComponent* Panel) {
   return Create<T>(Panel);
 }
 
-// The combo box's items. The kinds whose chart class the library does not have yet have no
-// factory: Arrow (TVXArrowChart), Bar (TVXBarChart, vertical from "Vertical Orientation"),
-// Pie (TVXPieChart), Points (TVXPointChart, sorted), Shape (TVXShapeChart,
-// DefaultShape.Style := ssDownTriangle), Graph (TVXGraphChart: links from each value to the
-// next one after every addition, then ArrangeValues), Equalizer (TVXEQChart, vertical from
-// "Vertical Orientation", Color := clNavy) and Guide (TVXGuideChart, on top of the current
-// chart).
+template <typename T> void SetVertical(TVXChart& Chart, bool Vertical) {
+  static_cast<T&>(Chart).SetOrientation(Vertical ? boVertical : boHorizontal);
+}
+
+void DownTriangles(TVXChart& Chart) {
+  static_cast<TVXShapeChart&>(Chart).DefaultShape().SetStyle(ssDownTriangle);
+}
+
+// The combo box's items. Kinds whose chart class the library does not have yet have no
+// factory: Graph (TVXGraphChart: links from each value to the next one after every
+// addition, then ArrangeValues) and Equalizer (TVXEQChart, vertical from "Vertical
+// Orientation", Color := clNavy).
 constexpr TChartKind Kinds[] = {
-    {"Area", &Make<TVXAreaChart>, true, nullptr, nullptr},
-    {"Arrow", nullptr, false, nullptr, nullptr},
-    {"Bar", nullptr, false, nullptr, nullptr},
-    {"Line", &Make<TVXLineChart>, true, nullptr, nullptr},
-    {"Pie", nullptr, false, nullptr, nullptr},
-    {"Points", nullptr, true, nullptr, nullptr},
-    {"Shape", nullptr, false, nullptr, nullptr},
-    {"Graph", nullptr, false, nullptr, nullptr},
-    {"Equalizer", nullptr, false, nullptr, nullptr},
-    {"Guide", nullptr, false, nullptr, nullptr},
+    {"Area", &Make<TVXAreaChart>, nullptr, true, nullptr, nullptr},
+    {"Arrow", &Make<TVXArrowChart>, nullptr, false, nullptr, nullptr},
+    {"Bar", &Make<TVXBarChart>, nullptr, false, &SetVertical<TVXBarChart>, nullptr},
+    {"Line", &Make<TVXLineChart>, nullptr, true, nullptr, nullptr},
+    {"Pie", &Make<TVXPieChart>, nullptr, false, nullptr, nullptr},
+    {"Points", &Make<TVXPointChart>, nullptr, true, nullptr, nullptr},
+    {"Shape", &Make<TVXShapeChart>, &DownTriangles, false, nullptr, nullptr},
+    {"Graph", nullptr, nullptr, false, nullptr, nullptr},
+    {"Equalizer", nullptr, nullptr, false, nullptr, nullptr},
+    // Drawn over the current chart, which it keeps in its Tag.
+    {"Guide", &Make<TVXGuideChart>, nullptr, false, nullptr, nullptr},
 };
 
 } // namespace
@@ -184,6 +196,7 @@ void TForm1::CreateChart() {
   FChart = Kind.Create(VXChartPanel1);
   if (!FChart) return;
   if (Under) FChart->SetTag(reinterpret_cast<std::intptr_t>(Under));
+  if (Kind.Configure) Kind.Configure(*FChart);
   if (Kind.SetVertical) Kind.SetVertical(*FChart, cbOrientation->Checked());
   cbOrientation->SetVisible(Kind.SetVertical != nullptr);
   if (FChartKind != kGraphKind)

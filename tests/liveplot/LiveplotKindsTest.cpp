@@ -1,0 +1,254 @@
+// The ten chart kinds of the Liveplot window, chosen through its combo box: the chart each
+// item makes with its settings and 5 random values, the guide chart drawn over the chart
+// before it, switching kinds many times, and every control after "Clear" for every kind.
+
+#include "LiveplotFixture.h"
+
+#include "tests/qt/DocPictures.h"
+
+#include "chart/ChartPanel.h"
+#include "charts/ArrowChart.h"
+#include "charts/BarChart.h"
+#include "charts/GuideChart.h"
+#include "charts/LineChart.h"
+#include "charts/PieChart.h"
+#include "charts/PointChart.h"
+#include "charts/ShapeChart.h"
+#include "platform/core/LifeGuard.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <random>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace liveplot {
+namespace {
+
+constexpr int kNoOrientation = -1;
+
+struct TKindCase {
+  int Index;
+  std::type_index Class;
+  // Values().Sorted() of the new chart: set by the program for "Area", "Line" and "Points";
+  // the shape chart keeps the line family's sorting.
+  bool Sorted;
+  // The chart's orientation (a TBarOrientation), kNoOrientation for kinds without one.
+  int (*Orientation)(const TVXChart&);
+  // Checks the kind's own settings on a chart just made.
+  void (*Settings)(const TForm1&, const TVXChart&);
+};
+
+int NoOrientation(const TVXChart&) {
+  return kNoOrientation;
+}
+template <typename T> int OrientationOf(const TVXChart& Chart) {
+  return static_cast<const T&>(Chart).Orientation();
+}
+void NoSettings(const TForm1&, const TVXChart&) {}
+
+void DownTriangles(const TForm1&, const TVXChart& Chart) {
+  const auto& Shapes = static_cast<const TVXShapeChart&>(Chart);
+  EXPECT_EQ(Shapes.DefaultShape().Style(), ssDownTriangle);
+  // New values take the default shape's look.
+  for (int I = 0; I < Shapes.Values().Count(); ++I)
+    EXPECT_EQ(Shapes.Values().Items(I)->Style(), ssDownTriangle) << I;
+}
+
+void OverThePreviousChart(const TForm1& Form, const TVXChart& Guide) {
+  const TVXChartList& Charts = Form.VXChartPanel1->Charts();
+  ASSERT_EQ(Charts.Count(), 2);
+  EXPECT_EQ(Charts.Items(1), &Guide);
+  EXPECT_EQ(Guide.Tag(), reinterpret_cast<std::intptr_t>(Charts.Items(0)))
+      << "the guide chart frees the chart under it";
+}
+
+const TKindCase Cases[] = {
+    {0, typeid(TVXAreaChart), true, &NoOrientation, &NoSettings},
+    {1, typeid(TVXArrowChart), false, &NoOrientation, &NoSettings},
+    {2, typeid(TVXBarChart), false, &OrientationOf<TVXBarChart>, &NoSettings},
+    {3, typeid(TVXLineChart), true, &NoOrientation, &NoSettings},
+    {4, typeid(TVXPieChart), false, &NoOrientation, &NoSettings},
+    {5, typeid(TVXPointChart), true, &NoOrientation, &NoSettings},
+    {6, typeid(TVXShapeChart), true, &NoOrientation, &DownTriangles},
+    {9, typeid(TVXGuideChart), false, &NoOrientation, &OverThePreviousChart},
+};
+
+std::string ItemOf(int Index) {
+  return ChartKinds()[Index].Item;
+}
+
+class LiveplotKind : public Liveplot, public ::testing::WithParamInterface<TKindCase> {
+protected:
+  // Every number of every value came from the generator: a whole number from 0 to 99.
+  void ExpectRandomNumbers() const {
+    for (int I = 0; I < Values().Count(); ++I)
+      for (int D = 0; D < Values().DimensionCount(); ++D) {
+        const double N = Values().Items(I)->Numbers(D);
+        EXPECT_TRUE(N >= 0 && N <= 99 && N == std::floor(N)) << I << ", " << D << ": " << N;
+      }
+  }
+  QImage PanelPicture() const { return ChartHost().grab().toImage(); }
+};
+
+TEST_P(LiveplotKind, MakesItsChartWithFiveValuesAndItsSettings) {
+  const TKindCase& Case = GetParam();
+  ChooseAfresh(Case.Index);
+  TVXChart* Chart = Form->Chart();
+  ASSERT_NE(Chart, nullptr);
+  EXPECT_EQ(std::type_index(typeid(*Chart)), Case.Class);
+  EXPECT_EQ(Form->ChartKind(), Case.Index);
+  ASSERT_EQ(Values().Count(), 5);
+  std::set<std::string> Captions;
+  for (int I = 0; I < 5; ++I)
+    Captions.insert(Values().Items(I)->Caption());
+  EXPECT_EQ(Captions, (std::set<std::string>{"Point1", "Point2", "Point3", "Point4", "Point5"}));
+  ExpectRandomNumbers();
+  EXPECT_EQ(Values().Sorted(), Case.Sorted);
+  const int SortBy = Values().GetSortByDimension();
+  for (int I = 1; Case.Sorted && I < 5; ++I)
+    EXPECT_LE(Values().Items(I - 1)->Numbers(SortBy), Values().Items(I)->Numbers(SortBy)) << I;
+  ExpectListMirrorsValues();
+  EXPECT_EQ(Status(0), "Values Visible: 5");
+  EXPECT_EQ(Status(1), "Values Selected: 0");
+  const TVXChartPanel& Panel = *Form->VXChartPanel1;
+  EXPECT_EQ(Panel.Charts().Count(), Case.Index == kGuideKind ? 2 : 1);
+  EXPECT_EQ(Panel.ComponentCount(), Panel.Charts().Count()) << "a chart was left behind";
+  Case.Settings(*Form, *Chart);
+
+  // "Vertical Orientation" (checked in the description) shows and acts only where the
+  // chart has an orientation; elsewhere its click changes nothing.
+  const bool Oriented = Case.Orientation(*Chart) != kNoOrientation;
+  EXPECT_EQ(Form->cbOrientation->Visible(), Oriented);
+  if (Oriented) {
+    EXPECT_EQ(Case.Orientation(*Chart), boVertical);
+  }
+  // The gallery's pictures, as "--kind" shows them; docs/liveplot.png shows "Area".
+  if (vx::qt::test::WriteDocs() && Case.Index != 0) {
+    std::string Name = "liveplot-" + ItemOf(Case.Index) + ".png";
+    std::transform(Name.begin(), Name.end(), Name.begin(),
+                   [](unsigned char C) { return std::tolower(C); });
+    vx::qt::test::SaveDocPicture(Form->Widget()->grab().toImage(), Name);
+  }
+  const QImage Before = PanelPicture();
+  Form->cbOrientation->SetChecked(false);
+  EXPECT_EQ(Form->Chart(), Chart);
+  if (Oriented) {
+    EXPECT_EQ(Case.Orientation(*Chart), boHorizontal);
+    Form->cbOrientation->SetChecked(true);
+    EXPECT_EQ(Case.Orientation(*Chart), boVertical);
+  } else {
+    EXPECT_TRUE(PanelPicture() == Before) << "the picture changed";
+  }
+}
+
+TEST_P(LiveplotKind, ClearThenEveryControlTouchesNoFreedValue) {
+  const TKindCase& Case = GetParam();
+  ChooseAfresh(Case.Index);
+  Form->Button1Click(nullptr);
+  EXPECT_EQ(Values().Count(), 0);
+  EXPECT_EQ(Form->CheckListBox1->Count(), 0) << "no line may refer to a freed value";
+  EXPECT_EQ(Status(0), "Values Visible: 0");
+  Form->Button4Click(nullptr); // randomise nothing
+  Form->CheckListBox1ClickCheck(nullptr);
+  Form->cbOrientationClick(nullptr);
+  for (TCheckBox* Box : {Form->CheckBox1, Form->CheckBox2, Form->CheckBox3, Form->CheckBox4,
+                         Form->CheckBox5, Form->cbOrientation}) {
+    Box->SetChecked(!Box->Checked());
+    EXPECT_FALSE(Form->Widget()->grab().isNull());
+  }
+  for (int I = 0; I < 3; ++I) {
+    Form->RadioGroup1->SetItemIndex(I);
+    EXPECT_FALSE(Form->Widget()->grab().isNull());
+  }
+  Form->Button3Click(nullptr);
+  ASSERT_EQ(Values().Count(), 1);
+  EXPECT_EQ(Values().Items(0)->Caption(), "Point1");
+  Form->Button2Click(nullptr);
+  EXPECT_EQ(Values().Count(), 11);
+  ExpectListMirrorsValues();
+  ExpectRandomNumbers();
+  EXPECT_FALSE(Form->Widget()->grab().isNull()) << "values of 0 on a logarithmic axis";
+
+  // "Randomize Values" gives each value, first to last, the generator's next number.
+  const std::uint32_t Seed = RandSeed();
+  std::vector<double> Expected;
+  for (int I = 0; I < Values().Count(); ++I)
+    Expected.push_back(Random(100));
+  SetRandSeed(Seed);
+  Form->Button4Click(nullptr);
+  for (int I = 0; I < Values().Count(); ++I)
+    EXPECT_EQ(Values().Items(I)->Value(), Expected[I]) << I;
+
+  Form->Button1Click(nullptr);
+  Form->Button2Click(nullptr);
+  ExpectListMirrorsValues();
+  EXPECT_EQ(Status(0), "Values Visible: 10");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LiveplotKind, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<TKindCase>& Info) {
+                           return ItemOf(Info.param.Index);
+                         });
+
+TEST_F(Liveplot, GuideIsDrawnOverThePreviousChartAndFreesItLater) {
+  TVXChart* Area = Form->Chart();
+  Form->ComboBox1->Select(kGuideKind);
+  TVXChart* Guide = Form->Chart();
+  ASSERT_NE(Guide, Area);
+  const TVXChartList& Charts = Form->VXChartPanel1->Charts();
+  ASSERT_EQ(Charts.Count(), 2);
+  EXPECT_EQ(Charts.Items(0), Area);
+  EXPECT_EQ(Area->Values().Count(), 25) << "the chart under the guide lines keeps its values";
+  std::vector<const TObject*> Drawn;
+  for (TVXChart* C : {Area, Guide})
+    C->SetOnDraw([&Drawn](TObject* Sender, TCanvas*, TRect) { Drawn.push_back(Sender); });
+  (void)ChartHost().grab();
+  EXPECT_EQ(Drawn, (std::vector<const TObject*>{Area, Guide})) << "the guide lines on top";
+
+  TLifeGuard AreaAlive(Area->LifeWatch());
+  TLifeGuard GuideAlive(Guide->LifeWatch());
+  Form->ComboBox1->Select(4); // "Pie"
+  EXPECT_FALSE(AreaAlive.Alive());
+  EXPECT_FALSE(GuideAlive.Alive());
+  EXPECT_EQ(Charts.Count(), 1);
+  EXPECT_EQ(Form->VXChartPanel1->ComponentCount(), 1);
+}
+
+TEST_F(Liveplot, SwitchingKindsManyTimesLeavesOneChart) {
+  std::mt19937 Order(25);
+  std::uniform_int_distribution<int> Pick(0, 9);
+  const TVXChartPanel& Panel = *Form->VXChartPanel1;
+  for (int Round = 0; Round < 400; ++Round) {
+    const int Index = Round < 20 ? Round % 10 : Pick(Order);
+    TVXChart* Before = Form->Chart();
+    const int Kind = Form->ChartKind();
+    Form->ComboBox1->Select(Index);
+    if (!ChartKinds()[Index].Create) {
+      // A kind whose chart class is missing leaves the current chart.
+      EXPECT_EQ(Form->Chart(), Before);
+      EXPECT_EQ(Form->ChartKind(), Kind);
+    } else {
+      EXPECT_EQ(Form->ChartKind(), Index);
+    }
+    const int Expected = Form->ChartKind() == kGuideKind ? 2 : 1;
+    ASSERT_EQ(Panel.Charts().Count(), Expected) << "round " << Round;
+    ASSERT_EQ(Panel.ComponentCount(), Expected) << "round " << Round;
+    if (Round % 50 == 0) (void)Form->Widget()->grab();
+  }
+  ExpectListMirrorsValues();
+  Form->SetChartKind(-1);
+  Form->SetChartKind(10);
+  EXPECT_NE(Form->Chart(), nullptr);
+}
+
+} // namespace
+} // namespace liveplot
