@@ -165,10 +165,8 @@ TEST_P(LiveplotKind, ClearThenEveryControlTouchesNoFreedValue) {
     Box->SetChecked(!Box->Checked());
     EXPECT_FALSE(Form->Widget()->grab().isNull());
   }
-  for (int I = 0; I < 3; ++I) {
-    Form->RadioGroup1->SetItemIndex(I);
-    EXPECT_FALSE(Form->Widget()->grab().isNull());
-  }
+  TRect R = Plot();
+  CtrlDrag({R.Left + 1, R.Top + 1}, {R.Right - 1, R.Bottom - 1}); // select on an empty chart
   Form->Button3Click(nullptr);
   ASSERT_EQ(Values().Count(), 1);
   EXPECT_EQ(Values().Items(0)->Caption(), "Point1");
@@ -176,7 +174,15 @@ TEST_P(LiveplotKind, ClearThenEveryControlTouchesNoFreedValue) {
   EXPECT_EQ(Values().Count(), 11);
   ExpectListMirrorsValues();
   ExpectRandomNumbers();
-  EXPECT_FALSE(Form->Widget()->grab().isNull()) << "values of 0 on a logarithmic axis";
+  // The three mappings of the logarithmic (and inverted) bottom axis paint these values.
+  for (int I = 0; I < 3; ++I) {
+    Form->RadioGroup1->SetItemIndex(I);
+    EXPECT_FALSE(Form->Widget()->grab().isNull()) << I;
+  }
+  R = Plot();
+  CtrlDrag({R.Left + 1, R.Top + 1}, {R.Right - 1, R.Bottom - 1});
+  ExpectListMirrorsValues();
+  EXPECT_EQ(Status(1), "Values Selected: " + std::to_string(Values().SelectedCount()));
 
   // "Randomize Values" gives each value, first to last, the generator's next number.
   const std::uint32_t Seed = RandSeed();
