@@ -198,6 +198,10 @@ TEST_P(LiveplotKind, ClearThenEveryControlTouchesNoFreedValue) {
   Form->Button2Click(nullptr);
   ExpectListMirrorsValues();
   EXPECT_EQ(Status(0), "Values Visible: 10");
+  for (const int Size : {0, 1, 3}) { // a panel with no room for the chart
+    Form->VXChartPanel1->SetBounds(8, 16, Size, Size);
+    EXPECT_FALSE(Form->Widget()->grab().isNull()) << Size;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LiveplotKind, ::testing::ValuesIn(Cases),
