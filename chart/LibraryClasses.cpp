@@ -91,6 +91,12 @@ namespace vx {
   X(TVXShapeChartValues) \
   X(TVXDefaultShape) \
   X(TVXShapeChart) \
+  /* charts: graph */ \
+  X(TVXGraphChartLink) \
+  X(TVXGraphChartLinks) \
+  X(TVXGraphChartValue) \
+  X(TVXGraphChartValues) \
+  X(TVXGraphChart) \
   /* (the list ends here) */
 // clang-format on
 
