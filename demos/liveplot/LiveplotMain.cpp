@@ -9,6 +9,7 @@
 #include "chart/Legend.h"
 #include "charts/ArrowChart.h"
 #include "charts/BarChart.h"
+#include "charts/GraphChart.h"
 #include "charts/GuideChart.h"
 #include "charts/LineChart.h"
 #include "charts/PieChart.h"
@@ -44,10 +45,22 @@ void DownTriangles(TVXChart& Chart) {
   static_cast<TVXShapeChart&>(Chart).DefaultShape().SetStyle(ssDownTriangle);
 }
 
+// Every addition links each node to the next one again (so consecutive nodes collect one
+// more link per addition), captioned after the count, then lays the nodes out.
+void LinkInOrder(TVXChart& Chart) {
+  auto& Graph = static_cast<TVXGraphChart&>(Chart);
+  TVXGraphChartValues& Nodes = Graph.Values();
+  const std::string Caption = "Point" + std::to_string(Nodes.Count());
+  for (int J = 0; J + 1 < Nodes.Count(); ++J) {
+    TVXGraphChartLink* Link = Nodes.Items(J)->Links().Add();
+    Link->SetCaption(Caption);
+    Link->SetValue(Nodes.Items(J + 1));
+  }
+  Graph.ArrangeValues();
+}
+
 // The combo box's items. Kinds whose chart class the library does not have yet have no
-// factory: Graph (TVXGraphChart: links from each value to the next one after every
-// addition, then ArrangeValues) and Equalizer (TVXEQChart, vertical from "Vertical
-// Orientation", Color := clNavy).
+// factory: Equalizer (TVXEQChart, vertical from "Vertical Orientation", Color := clNavy).
 constexpr TChartKind Kinds[] = {
     {"Area", &Make<TVXAreaChart>, nullptr, true, nullptr, nullptr},
     {"Arrow", &Make<TVXArrowChart>, nullptr, false, nullptr, nullptr},
@@ -56,7 +69,7 @@ constexpr TChartKind Kinds[] = {
     {"Pie", &Make<TVXPieChart>, nullptr, false, nullptr, nullptr},
     {"Points", &Make<TVXPointChart>, nullptr, true, nullptr, nullptr},
     {"Shape", &Make<TVXShapeChart>, &DownTriangles, false, nullptr, nullptr},
-    {"Graph", nullptr, nullptr, false, nullptr, nullptr},
+    {"Graph", &Make<TVXGraphChart>, nullptr, false, nullptr, &LinkInOrder},
     {"Equalizer", nullptr, nullptr, false, nullptr, nullptr},
     // Drawn over the current chart, which it keeps in its Tag.
     {"Guide", &Make<TVXGuideChart>, nullptr, false, nullptr, nullptr},

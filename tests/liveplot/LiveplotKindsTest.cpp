@@ -9,6 +9,7 @@
 #include "chart/ChartPanel.h"
 #include "charts/ArrowChart.h"
 #include "charts/BarChart.h"
+#include "charts/GraphChart.h"
 #include "charts/GuideChart.h"
 #include "charts/LineChart.h"
 #include "charts/PieChart.h"
@@ -39,7 +40,7 @@ struct TKindCase {
   int Index;
   std::type_index Class;
   // Values().Sorted() of the new chart: set by the program for "Area", "Line" and "Points";
-  // the shape chart keeps the line family's sorting.
+  // the shape and graph charts keep the line family's sorting.
   bool Sorted;
   // The chart's orientation (a TBarOrientation), kNoOrientation for kinds without one.
   int (*Orientation)(const TVXChart&);
@@ -71,6 +72,29 @@ void OverThePreviousChart(const TForm1& Form, const TVXChart& Guide) {
       << "the guide chart frees the chart under it";
 }
 
+// Each node but the last links to the next one, captioned after the count, and the layout
+// put the nodes in rows, one per run of levels, each row below the one before.
+void LinkedAndArranged(const TForm1&, const TVXChart& Chart) {
+  const TVXGraphChartValues& Nodes = static_cast<const TVXGraphChart&>(Chart).Values();
+  EXPECT_EQ(Nodes.GetSortByDimension(), TVXGraphChartValue::LevelDimension)
+      << "the program leaves the graph's sorting alone";
+  const int Last = Nodes.Count() - 1;
+  const std::string Caption = "Point" + std::to_string(Nodes.Count());
+  for (int J = 0; J < Last; ++J) {
+    const TVXGraphChartLinks& Links = Nodes.Items(J)->Links();
+    ASSERT_GE(Links.Count(), 1) << J;
+    EXPECT_EQ(Links.Items(Links.Count() - 1)->Value(), Nodes.Items(J + 1)) << J;
+    EXPECT_EQ(Links.Items(Links.Count() - 1)->Caption(), Caption) << J;
+  }
+  EXPECT_EQ(Nodes.Items(Last)->Links().Count(), 0);
+  const auto Row = [&](int J) { return Nodes.Items(J)->Y() + Nodes.Items(J)->Height() / 2; };
+  for (int J = 0; J < Last; ++J)
+    if (Nodes.Items(J)->Level() == Nodes.Items(J + 1)->Level())
+      EXPECT_DOUBLE_EQ(Row(J), Row(J + 1)) << J;
+    else
+      EXPECT_GT(Row(J), Row(J + 1)) << J;
+}
+
 const TKindCase Cases[] = {
     {0, typeid(TVXAreaChart), true, &NoOrientation, &NoSettings},
     {1, typeid(TVXArrowChart), false, &NoOrientation, &NoSettings},
@@ -79,6 +103,7 @@ const TKindCase Cases[] = {
     {4, typeid(TVXPieChart), false, &NoOrientation, &NoSettings},
     {5, typeid(TVXPointChart), true, &NoOrientation, &NoSettings},
     {6, typeid(TVXShapeChart), true, &NoOrientation, &DownTriangles},
+    {7, typeid(TVXGraphChart), true, &NoOrientation, &LinkedAndArranged},
     {9, typeid(TVXGuideChart), false, &NoOrientation, &OverThePreviousChart},
 };
 
@@ -88,10 +113,12 @@ std::string ItemOf(int Index) {
 
 class LiveplotKind : public Liveplot, public ::testing::WithParamInterface<TKindCase> {
 protected:
-  // Every number of every value came from the generator: a whole number from 0 to 99.
+  // Every number of every value came from the generator: a whole number from 0 to 99 (but
+  // the graph's X and Y, which its layout sets).
   void ExpectRandomNumbers() const {
+    const int From = Form->ChartKind() == kGraphKind ? 2 : 0;
     for (int I = 0; I < Values().Count(); ++I)
-      for (int D = 0; D < Values().DimensionCount(); ++D) {
+      for (int D = From; D < Values().DimensionCount(); ++D) {
         const double N = Values().Items(I)->Numbers(D);
         EXPECT_TRUE(N >= 0 && N <= 99 && N == std::floor(N)) << I << ", " << D << ": " << N;
       }
@@ -174,6 +201,7 @@ TEST_P(LiveplotKind, ClearThenEveryControlTouchesNoFreedValue) {
   EXPECT_EQ(Values().Count(), 11);
   ExpectListMirrorsValues();
   ExpectRandomNumbers();
+  Case.Settings(*Form, *Form->Chart());
   // The three mappings of the logarithmic (and inverted) bottom axis paint these values.
   for (int I = 0; I < 3; ++I) {
     Form->RadioGroup1->SetItemIndex(I);
@@ -231,6 +259,18 @@ TEST_F(Liveplot, GuideIsDrawnOverThePreviousChartAndFreesItLater) {
   EXPECT_FALSE(GuideAlive.Alive());
   EXPECT_EQ(Charts.Count(), 1);
   EXPECT_EQ(Form->VXChartPanel1->ComponentCount(), 1);
+}
+
+TEST_F(Liveplot, EveryAdditionLinksTheGraphsNodesOnceMore) {
+  Form->ComboBox1->Select(kGraphKind);
+  Form->Button3Click(nullptr);
+  const TVXGraphChartValues& Nodes = static_cast<TVXGraphChart*>(Form->Chart())->Values();
+  ASSERT_EQ(Nodes.Count(), 6);
+  int Links = 0;
+  for (int J = 0; J < Nodes.Count(); ++J)
+    Links += Nodes.Items(J)->Links().Count();
+  EXPECT_EQ(Links, 4 + 5);
+  LinkedAndArranged(*Form, *Form->Chart());
 }
 
 TEST_F(Liveplot, SwitchingKindsManyTimesLeavesOneChart) {
