@@ -97,6 +97,10 @@ namespace vx {
   X(TVXGraphChartValue) \
   X(TVXGraphChartValues) \
   X(TVXGraphChart) \
+  /* equalizer chart */ \
+  X(TVXEQChartValue) \
+  X(TVXEQChartValues) \
+  X(TVXEQChart) \
   /* (the list ends here) */
 // clang-format on
 
