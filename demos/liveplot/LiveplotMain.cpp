@@ -9,6 +9,7 @@
 #include "chart/Legend.h"
 #include "charts/ArrowChart.h"
 #include "charts/BarChart.h"
+#include "charts/EQChart.h"
 #include "charts/GraphChart.h"
 #include "charts/GuideChart.h"
 #include "charts/LineChart.h"
@@ -59,8 +60,11 @@ void LinkInOrder(TVXChart& Chart) {
   Graph.ArrangeValues();
 }
 
-// The combo box's items. Kinds whose chart class the library does not have yet have no
-// factory: Equalizer (TVXEQChart, vertical from "Vertical Orientation", Color := clNavy).
+void Navy(TVXChart& Chart) {
+  Chart.SetColor(clNavy);
+}
+
+// The combo box's items.
 constexpr TChartKind Kinds[] = {
     {"Area", &Make<TVXAreaChart>, nullptr, true, nullptr, nullptr},
     {"Arrow", &Make<TVXArrowChart>, nullptr, false, nullptr, nullptr},
@@ -70,7 +74,7 @@ constexpr TChartKind Kinds[] = {
     {"Points", &Make<TVXPointChart>, nullptr, true, nullptr, nullptr},
     {"Shape", &Make<TVXShapeChart>, &DownTriangles, false, nullptr, nullptr},
     {"Graph", &Make<TVXGraphChart>, nullptr, false, nullptr, &LinkInOrder},
-    {"Equalizer", nullptr, nullptr, false, nullptr, nullptr},
+    {"Equalizer", &Make<TVXEQChart>, &Navy, false, &SetVertical<TVXEQChart>, nullptr},
     // Drawn over the current chart, which it keeps in its Tag.
     {"Guide", &Make<TVXGuideChart>, nullptr, false, nullptr, nullptr},
 };
@@ -190,7 +194,6 @@ void TForm1::RefillCheckList() {
 
 void TForm1::CreateChart() {
   const TChartKind& Kind = Kinds[FChartKind];
-  if (!Kind.Create) return;
   TVXChart* Under = nullptr;
   if (FChart) {
     // A guide chart keeps the chart it was drawn over in its Tag.
@@ -221,8 +224,6 @@ void TForm1::CreateChart() {
 
 void TForm1::SetChartKind(int Index) {
   if (Index < 0 || Index >= int(std::size(Kinds)) || Index == FChartKind) return;
-  // A kind whose chart class is missing leaves the current chart as it is.
-  if (!Kinds[Index].Create) return;
   FChartKind = Index;
   CreateChart();
 }

@@ -9,6 +9,7 @@
 #include "chart/ChartPanel.h"
 #include "charts/ArrowChart.h"
 #include "charts/BarChart.h"
+#include "charts/EQChart.h"
 #include "charts/GraphChart.h"
 #include "charts/GuideChart.h"
 #include "charts/LineChart.h"
@@ -95,6 +96,10 @@ void LinkedAndArranged(const TForm1&, const TVXChart& Chart) {
       EXPECT_GT(Row(J), Row(J + 1)) << J;
 }
 
+void Navy(const TForm1&, const TVXChart& Chart) {
+  EXPECT_EQ(Chart.Color(), clNavy);
+}
+
 const TKindCase Cases[] = {
     {0, typeid(TVXAreaChart), true, &NoOrientation, &NoSettings},
     {1, typeid(TVXArrowChart), false, &NoOrientation, &NoSettings},
@@ -104,6 +109,7 @@ const TKindCase Cases[] = {
     {5, typeid(TVXPointChart), true, &NoOrientation, &NoSettings},
     {6, typeid(TVXShapeChart), true, &NoOrientation, &DownTriangles},
     {7, typeid(TVXGraphChart), true, &NoOrientation, &LinkedAndArranged},
+    {8, typeid(TVXEQChart), false, &OrientationOf<TVXEQChart>, &Navy},
     {9, typeid(TVXGuideChart), false, &NoOrientation, &OverThePreviousChart},
 };
 
@@ -279,25 +285,18 @@ TEST_F(Liveplot, SwitchingKindsManyTimesLeavesOneChart) {
   const TVXChartPanel& Panel = *Form->VXChartPanel1;
   for (int Round = 0; Round < 400; ++Round) {
     const int Index = Round < 20 ? Round % 10 : Pick(Order);
-    TVXChart* Before = Form->Chart();
-    const int Kind = Form->ChartKind();
     Form->ComboBox1->Select(Index);
-    if (!ChartKinds()[Index].Create) {
-      // A kind whose chart class is missing leaves the current chart.
-      EXPECT_EQ(Form->Chart(), Before);
-      EXPECT_EQ(Form->ChartKind(), Kind);
-    } else {
-      EXPECT_EQ(Form->ChartKind(), Index);
-    }
+    EXPECT_EQ(Form->ChartKind(), Index);
     const int Expected = Form->ChartKind() == kGuideKind ? 2 : 1;
     ASSERT_EQ(Panel.Charts().Count(), Expected) << "round " << Round;
     ASSERT_EQ(Panel.ComponentCount(), Expected) << "round " << Round;
     if (Round % 50 == 0) (void)Form->Widget()->grab();
   }
   ExpectListMirrorsValues();
+  TVXChart* Last = Form->Chart();
   Form->SetChartKind(-1);
   Form->SetChartKind(10);
-  EXPECT_NE(Form->Chart(), nullptr);
+  EXPECT_EQ(Form->Chart(), Last) << "no kind outside the combo box's items";
 }
 
 } // namespace
