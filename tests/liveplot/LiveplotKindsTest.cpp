@@ -45,7 +45,7 @@ struct TKindCase {
   bool Sorted;
   // The chart's orientation (a TBarOrientation), kNoOrientation for kinds without one.
   int (*Orientation)(const TVXChart&);
-  // Checks the kind's own settings on a chart just made.
+  // Checks the kind's own settings on the current chart (new, or after more additions).
   void (*Settings)(const TForm1&, const TVXChart&);
 };
 
