@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -115,6 +116,10 @@ const TKindCase Cases[] = {
 
 std::string ItemOf(int Index) {
   return ChartKinds()[Index].Item;
+}
+
+void PrintTo(const TKindCase& Case, std::ostream* Os) {
+  *Os << ItemOf(Case.Index);
 }
 
 class LiveplotKind : public Liveplot, public ::testing::WithParamInterface<TKindCase> {
