@@ -91,6 +91,12 @@ namespace vx {
   X(TVXShapeChartValues) \
   X(TVXDefaultShape) \
   X(TVXShapeChart) \
+  /* charts: graph */ \
+  X(TVXGraphChartLink) \
+  X(TVXGraphChartLinks) \
+  X(TVXGraphChartValue) \
+  X(TVXGraphChartValues) \
+  X(TVXGraphChart) \
   /* equalizer chart */ \
   X(TVXEQChartValue) \
   X(TVXEQChartValues) \

@@ -7,7 +7,15 @@
 #include "chart/ChartValues.h"
 #include "chart/Header.h"
 #include "chart/Legend.h"
+#include "charts/ArrowChart.h"
+#include "charts/BarChart.h"
+#include "charts/EQChart.h"
+#include "charts/GraphChart.h"
+#include "charts/GuideChart.h"
 #include "charts/LineChart.h"
+#include "charts/PieChart.h"
+#include "charts/PointChart.h"
+#include "charts/ShapeChart.h"
 #include "charts/Values2D.h"
 #include "platform/core/Convert.h"
 #include "platform/core/Exceptions.h"
@@ -30,24 +38,45 @@ template <typename T> TVXChart* Make(TComponent* Panel) {
   return Create<T>(Panel);
 }
 
-// The combo box's items. The kinds whose chart class the library does not have yet have no
-// factory: Arrow (TVXArrowChart), Bar (TVXBarChart, vertical from "Vertical Orientation"),
-// Pie (TVXPieChart), Points (TVXPointChart, sorted), Shape (TVXShapeChart,
-// DefaultShape.Style := ssDownTriangle), Graph (TVXGraphChart: links from each value to the
-// next one after every addition, then ArrangeValues), Equalizer (TVXEQChart, vertical from
-// "Vertical Orientation", Color := clNavy) and Guide (TVXGuideChart, on top of the current
-// chart).
+template <typename T> void SetVertical(TVXChart& Chart, bool Vertical) {
+  static_cast<T&>(Chart).SetOrientation(Vertical ? boVertical : boHorizontal);
+}
+
+void DownTriangles(TVXChart& Chart) {
+  static_cast<TVXShapeChart&>(Chart).DefaultShape().SetStyle(ssDownTriangle);
+}
+
+// Every addition links each node to the next one again (so consecutive nodes collect one
+// more link per addition), captioned after the count, then lays the nodes out.
+void LinkInOrder(TVXChart& Chart) {
+  auto& Graph = static_cast<TVXGraphChart&>(Chart);
+  TVXGraphChartValues& Nodes = Graph.Values();
+  const std::string Caption = "Point" + std::to_string(Nodes.Count());
+  for (int J = 0; J + 1 < Nodes.Count(); ++J) {
+    TVXGraphChartLink* Link = Nodes.Items(J)->Links().Add();
+    Link->SetCaption(Caption);
+    Link->SetValue(Nodes.Items(J + 1));
+  }
+  Graph.ArrangeValues();
+}
+
+void Navy(TVXChart& Chart) {
+  Chart.SetColor(clNavy);
+}
+
+// The combo box's items.
 constexpr TChartKind Kinds[] = {
-    {"Area", &Make<TVXAreaChart>, true, nullptr, nullptr},
-    {"Arrow", nullptr, false, nullptr, nullptr},
-    {"Bar", nullptr, false, nullptr, nullptr},
-    {"Line", &Make<TVXLineChart>, true, nullptr, nullptr},
-    {"Pie", nullptr, false, nullptr, nullptr},
-    {"Points", nullptr, true, nullptr, nullptr},
-    {"Shape", nullptr, false, nullptr, nullptr},
-    {"Graph", nullptr, false, nullptr, nullptr},
-    {"Equalizer", nullptr, false, nullptr, nullptr},
-    {"Guide", nullptr, false, nullptr, nullptr},
+    {"Area", &Make<TVXAreaChart>, nullptr, true, nullptr, nullptr},
+    {"Arrow", &Make<TVXArrowChart>, nullptr, false, nullptr, nullptr},
+    {"Bar", &Make<TVXBarChart>, nullptr, false, &SetVertical<TVXBarChart>, nullptr},
+    {"Line", &Make<TVXLineChart>, nullptr, true, nullptr, nullptr},
+    {"Pie", &Make<TVXPieChart>, nullptr, false, nullptr, nullptr},
+    {"Points", &Make<TVXPointChart>, nullptr, true, nullptr, nullptr},
+    {"Shape", &Make<TVXShapeChart>, &DownTriangles, false, nullptr, nullptr},
+    {"Graph", &Make<TVXGraphChart>, nullptr, false, nullptr, &LinkInOrder},
+    {"Equalizer", &Make<TVXEQChart>, &Navy, false, &SetVertical<TVXEQChart>, nullptr},
+    // Drawn over the current chart, which it keeps in its Tag.
+    {"Guide", &Make<TVXGuideChart>, nullptr, false, nullptr, nullptr},
 };
 
 } // namespace
@@ -165,7 +194,6 @@ void TForm1::RefillCheckList() {
 
 void TForm1::CreateChart() {
   const TChartKind& Kind = Kinds[FChartKind];
-  if (!Kind.Create) return;
   TVXChart* Under = nullptr;
   if (FChart) {
     // A guide chart keeps the chart it was drawn over in its Tag.
@@ -184,6 +212,7 @@ void TForm1::CreateChart() {
   FChart = Kind.Create(VXChartPanel1);
   if (!FChart) return;
   if (Under) FChart->SetTag(reinterpret_cast<std::intptr_t>(Under));
+  if (Kind.Configure) Kind.Configure(*FChart);
   if (Kind.SetVertical) Kind.SetVertical(*FChart, cbOrientation->Checked());
   cbOrientation->SetVisible(Kind.SetVertical != nullptr);
   if (FChartKind != kGraphKind)
@@ -195,8 +224,6 @@ void TForm1::CreateChart() {
 
 void TForm1::SetChartKind(int Index) {
   if (Index < 0 || Index >= int(std::size(Kinds)) || Index == FChartKind) return;
-  // A kind whose chart class is missing leaves the current chart as it is.
-  if (!Kinds[Index].Create) return;
   FChartKind = Index;
   CreateChart();
 }

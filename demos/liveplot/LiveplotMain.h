@@ -23,9 +23,10 @@ std::string_view Description();
 /// One entry of the kind combo box.
 struct TChartKind {
   const char* Item;
-  /// Makes the chart with the panel as owner; nullptr while the kind's chart class is not in
-  /// the library, and then choosing the kind changes nothing.
+  /// Makes the chart with the panel as owner, which attaches it.
   TVXChart* (*Create)(TComponent* Panel);
+  /// Settings of the kind given right after the chart is made (nullptr: none).
+  void (*Configure)(TVXChart& Chart);
   /// The values are kept sorted (along X for two-dimensional values).
   bool Sorted;
   /// Bar and equalizer charts: the orientation from "Vertical Orientation".

@@ -61,8 +61,6 @@ int main(int argc, char** argv) {
   if (!Kind.empty()) {
     const int Index = Form->ComboBox1->Items().IndexOf(Kind);
     if (Index < 0) return Usage();
-    if (!liveplot::ChartKinds()[Index].Create)
-      std::fprintf(stderr, "liveplot: the chart kind %s is not in the library yet\n", Kind.c_str());
     Form->ComboBox1->Select(Index);
   }
   Form->Show();

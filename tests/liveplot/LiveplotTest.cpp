@@ -3,7 +3,7 @@
 // never-seeded generator, the check list mirroring the values (also after "Clear"), the
 // mouse selection, the bottom axis's mappings, the paint box copy, and bad input.
 
-#include "LiveplotMain.h"
+#include "LiveplotFixture.h"
 
 #include "tests/qt/DocPictures.h"
 
@@ -41,52 +41,6 @@ public:
     if (Event->type() == QEvent::Paint) ++Count;
     return false;
   }
-};
-
-class Liveplot : public ::testing::Test {
-protected:
-  void SetUp() override {
-    SetRandSeed(0); // as a program that never seeds the generator
-    Form = std::make_unique<TForm1>();
-    Form->Show();
-    Pump();
-  }
-  static void Pump() {
-    for (int I = 0; I < 3; ++I)
-      QCoreApplication::processEvents();
-  }
-  QWidget& ChartHost() const { return *Form->HostOf(*Form->VXChartPanel1); }
-  TVXChartValues& Values() const { return Form->Chart()->Values(); }
-  std::string Status(int I) const { return Form->StatusBar1->Panels().Items(I)->Text(); }
-  // Every line of the check list refers to a value of the current chart, in order, with
-  // the value's visibility and selection.
-  void ExpectListMirrorsValues() const {
-    TCheckListBox& List = *Form->CheckListBox1;
-    ASSERT_EQ(List.Count(), Values().Count());
-    for (int I = 0; I < List.Count(); ++I) {
-      const TVXChartValue* V = Values().Items(I);
-      EXPECT_EQ(List.Items().Objects(I), V) << I;
-      EXPECT_EQ(List.Checked(I), V->Visible()) << I;
-      EXPECT_EQ(List.Selected(I), V->Selected()) << I;
-    }
-  }
-  void Mouse(QEvent::Type Type, QPoint At, Qt::MouseButton Button, Qt::MouseButtons Buttons,
-             Qt::KeyboardModifiers Keys) {
-    QMouseEvent E(Type, QPointF(At), ChartHost().mapToGlobal(QPointF(At)), Button, Buttons, Keys);
-    QCoreApplication::sendEvent(&ChartHost(), &E);
-  }
-  void CtrlDrag(QPoint From, QPoint To) {
-    Mouse(QEvent::MouseButtonPress, From, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
-    Mouse(QEvent::MouseMove, To, Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
-    Mouse(QEvent::MouseButtonRelease, To, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
-  }
-  // The panel lays out (and keeps its plot rectangle) when the host paints it.
-  TRect Plot() {
-    (void)ChartHost().grab();
-    return Form->VXChartPanel1->ChartRect();
-  }
-
-  std::unique_ptr<TForm1> Form;
 };
 
 TEST_F(Liveplot, StartsWithTwentyFiveCheckedAreaValuesFromTheUnseededGenerator) {
@@ -243,59 +197,6 @@ TEST_F(Liveplot, EveryChangeOfThePictureRepaintsThePaintBox) {
   EXPECT_FALSE(Form->VXChartPanel1->Legend().Visible());
   EXPECT_FALSE(Form->VXChartPanel1->Header().Visible());
   EXPECT_FALSE(Form->VXChartPanel1->Footer().Visible());
-}
-
-TEST_F(Liveplot, ClearThenEveryControlTouchesNoFreedValue) {
-  Form->Button1Click(nullptr);
-  EXPECT_EQ(Values().Count(), 0);
-  EXPECT_EQ(Form->CheckListBox1->Count(), 0) << "no line may refer to a freed value";
-  EXPECT_EQ(Status(0), "Values Visible: 0");
-  Form->Button4Click(nullptr); // randomise nothing
-  Form->CheckListBox1ClickCheck(nullptr);
-  Form->cbOrientationClick(nullptr);
-  for (TCheckBox* Box : {Form->CheckBox1, Form->CheckBox2, Form->CheckBox3, Form->CheckBox4,
-                         Form->CheckBox5, Form->cbOrientation})
-    Box->SetChecked(!Box->Checked());
-  for (int I = 0; I < 3; ++I)
-    Form->RadioGroup1->SetItemIndex(I);
-  EXPECT_FALSE(Form->Widget()->grab().isNull());
-  Form->Button3Click(nullptr);
-  EXPECT_EQ(Values().Count(), 1);
-  EXPECT_EQ(Values().Items(0)->Caption(), "Point1");
-  Form->Button2Click(nullptr);
-  EXPECT_EQ(Values().Count(), 11);
-  ExpectListMirrorsValues();
-  Form->Button1Click(nullptr);
-  Form->Button2Click(nullptr);
-  ExpectListMirrorsValues();
-  EXPECT_EQ(Status(0), "Values Visible: 10");
-}
-
-TEST_F(Liveplot, KindsSwitchAndAwaitingKindsChangeNothing) {
-  Form->ComboBox1->Select(3); // "Line"
-  ASSERT_NE(dynamic_cast<TVXLineChart*>(Form->Chart()), nullptr);
-  EXPECT_EQ(Values().Count(), 5);
-  EXPECT_TRUE(Values().Sorted());
-  EXPECT_EQ(Form->VXChartPanel1->Charts().Count(), 1) << "the area chart was freed";
-  ExpectListMirrorsValues();
-  EXPECT_EQ(Status(0), "Values Visible: 5");
-  for (int Round = 0; Round < 200; ++Round) {
-    const int Index = Round % 10;
-    TVXChart* Before = Form->Chart();
-    const int Kind = Form->ChartKind();
-    Form->ComboBox1->Select(Index);
-    if (!ChartKinds()[Index].Create) {
-      EXPECT_EQ(Form->Chart(), Before);
-      EXPECT_EQ(Form->ChartKind(), Kind);
-    } else {
-      EXPECT_EQ(Form->ChartKind(), Index);
-    }
-  }
-  EXPECT_EQ(Form->VXChartPanel1->Charts().Count(), 1);
-  ExpectListMirrorsValues();
-  Form->SetChartKind(-1);
-  Form->SetChartKind(10);
-  EXPECT_NE(Form->Chart(), nullptr);
 }
 
 TEST_F(Liveplot, EscapeCancelsADragAndTinyWindowsPaint) {
