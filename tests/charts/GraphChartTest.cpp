@@ -379,3 +379,199 @@ TEST(GraphChartCopy, AnyOrderOfDestructionIsClean) {
 
 } // namespace
 } // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// ---------------------------------------------------------------- stored descriptions
+
+class TGraphForm : public TComponent {
+  VX_CLASS_NAME(TGraphForm)
+public:
+  using TComponent::TComponent;
+};
+VX_PUBLISHED(TGraphForm, TComponent) {}
+
+// Each node's links as "caption>target caption", in order.
+std::vector<std::string> LinkTable(const TVXGraphChart& Chart) {
+  std::vector<std::string> Out;
+  for (int I = 0; I < Chart.Values().Count(); ++I) {
+    const TVXGraphChartValue& V = *Chart.Values().Items(I);
+    for (int K = 0; K < V.Links().Count(); ++K) {
+      const TVXGraphChartLink& L = *V.Links().Items(K);
+      Out.push_back(V.Caption() + ">" + (L.Value() ? L.Value()->Caption() : "-") + " " +
+                    std::to_string(L.Pen().Color()) + " " + std::to_string(L.Pen().Width()));
+    }
+  }
+  return Out;
+}
+
+// Nodes written in level order are read while a sorted collection moves them by their
+// levels as they arrive; links keep their nodes, pens read back exactly, and a link whose
+// target died is not written.
+TEST(GraphChartStream, RoundTripKeepsEveryLinkOnItsNodeAndItsPen) {
+  TGraphForm Form(nullptr);
+  Form.SetName("Form1");
+  auto* Chart = Create<TVXGraphChart>(&Form);
+  Chart->SetName("Graph");
+  Chart->ArrowPen().SetColor(clNavy);
+  Chart->ArrowPen().SetWidth(2);
+  TVXGraphChartValues& V = Chart->Values();
+  TVXGraphChartValue* Root = V.Add();
+  Root->SetCaption("root");
+  TVXGraphChartValue* A = Root->AddChild("a");
+  TVXGraphChartValue* B = Root->AddChild("b");
+  TVXGraphChartValue* C = A->AddChild("c");
+  B->Links().Add()->SetValue(C);
+  C->Links().Add()->SetValue(Root); // against the level order
+  A->Links().Add()->SetValue(B);    // within a level
+  const TPen Fresh;
+  A->Links().Items(0)->Pen().Assign(&Fresh); // a new pen's defaults, unlike the arrow pen
+  TVXGraphChartValue* Gone = A->AddChild("gone");
+  Gone->Free();
+  const std::vector<std::string> Before = LinkTable(*Chart);
+  const std::string Text = WriteComponent(Form);
+  SCOPED_TRACE(Text);
+  EXPECT_NE(Text.find("\"ValueIndex\""), std::string::npos);
+  std::unique_ptr<TComponent> Read = ReadComponent(Text);
+  const auto* Copy = dynamic_cast<const TVXGraphChart*>(Read->Components(0));
+  ASSERT_NE(Copy, nullptr);
+  EXPECT_EQ(LinkTable(*Copy), Before);
+  EXPECT_EQ(Copy->Values().SortByDimension(), 4);
+  EXPECT_EQ(WriteComponent(*Read), Text);
+}
+
+const char* const StoredLinks = R"({"Class": "TGraphForm", "Name": "Form1", "Components": [
+  {"Class": "TVXGraphChart", "Name": "Graph", "Values": {"Sorted": false, "Items": [
+    {"Caption": "n0", "Links": [{"Caption": "x", "ValueIndex": %A%}, {"ValueIndex": %B%}]},
+    {"Caption": "n1"}, {"Caption": "n2"}, {"Caption": "n3"}]}}]})";
+
+std::string WithIndexes(const std::string& A, const std::string& B) {
+  std::string S = StoredLinks;
+  S.replace(S.find("%A%"), 3, A);
+  S.replace(S.find("%B%"), 3, B);
+  return S;
+}
+
+TEST(GraphChartStream, ValueIndexReconnectsAfterLoadingAndBadIndexesFail) {
+  std::unique_ptr<TComponent> Read = ReadComponent(WithIndexes("3", "-1"));
+  const auto& Chart = dynamic_cast<const TVXGraphChart&>(*Read->Components(0));
+  const TVXGraphChartLinks& Links = Chart.Values().Items(0)->Links();
+  ASSERT_EQ(Links.Count(), 2);
+  EXPECT_EQ(Links.Items(0)->Value(), Chart.Values().Items(3));
+  EXPECT_EQ(Links.Items(1)->Value(), nullptr); // a negative index means no target
+
+  for (const char* Bad : {"4", "100"}) {
+    try {
+      ReadComponent(WithIndexes("1", Bad));
+      ADD_FAILURE() << Bad;
+    } catch (const std::exception& E) {
+      EXPECT_NE(std::string(E.what()).find(std::string("List index out of bounds (") + Bad + ")"),
+                std::string::npos)
+          << E.what();
+    }
+  }
+}
+
+// Checked before any link is resolved: a bad index leaves no link connected.
+TEST(GraphChartStream, BadPendingIndexLeavesEveryLinkUnresolved) {
+  auto Chart = CreateUnique<TVXGraphChart>();
+  TVXGraphChartValue* A = Chart->Values().Add();
+  TVXGraphChartValue* B = Chart->Values().Add();
+  A->Links().Add()->SetPendingIndex(1);
+  B->Links().Add()->SetPendingIndex(2);
+  EXPECT_THROW(Chart->Values().Loaded(), EListError);
+  EXPECT_EQ(A->Links().Items(0)->Value(), nullptr);
+  B->Links().Items(0)->SetPendingIndex(0);
+  Chart->Values().Loaded();
+  EXPECT_EQ(A->Links().Items(0)->Value(), B);
+  EXPECT_EQ(B->Links().Items(0)->Value(), A);
+}
+
+// ---------------------------------------------------------------- layout of bad input
+
+struct LayoutCase {
+  const char* Name;
+  std::vector<double> Levels; // dimension 4 of each node, in index order
+  double Size;                // width and height of every node
+  int Gap;
+  int Rows; // distinct rows expected (0: not looked at; huge cells saturate)
+};
+
+class GraphLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(GraphLayout, EveryRunGetsItsRowAndPositionsStayFinite) {
+  const LayoutCase& C = GetParam();
+  for (TVXChartOrientation O : {coTopDown, coBottomUp, coLeftRight, coRightLeft}) {
+    auto Chart = CreateUnique<TVXGraphChart>();
+    Chart->Values().SetSorted(false); // add in the given order, then only flag it sorted
+    for (double L : C.Levels) {
+      TVXGraphChartValue* V = Chart->Values().Add();
+      V->SetNumbers(TVXGraphChartValue::LevelDimension, L);
+      V->SetWidth(C.Size);
+      V->SetHeight(C.Size);
+      V->SetX(-7);
+    }
+    Chart->Values().SetSorted(true);
+    Chart->SetLevelGapPercent(C.Gap);
+    Chart->SetOrientation(O);
+    Chart->ArrangeValues();
+    std::set<double> Rows;
+    for (int I = 0; I < Chart->Values().Count(); ++I) {
+      const TVXGraphChartValue& V = *Chart->Values().Items(I);
+      EXPECT_TRUE(std::isfinite(V.X()) && std::isfinite(V.Y())) << O << " " << I;
+      Rows.insert(O <= coBottomUp ? V.Y() : V.X());
+    }
+    if (C.Rows > 0 && C.Levels.size() >= 2 && std::isfinite(C.Size) && C.Size > 0) {
+      EXPECT_EQ(int(Rows.size()), C.Rows) << O;
+    }
+    if (C.Levels.size() < 2) {
+      EXPECT_EQ(Chart->Values().Items(0)->X(), -7);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, GraphLayout,
+    ::testing::Values(LayoutCase{"OneNode", {3}, 25, 50, 1},
+                      LayoutCase{"OneLevel", {2, 2, 2}, 25, 50, 1},
+                      LayoutCase{"NegativeAndExtremeLevels", {-1, 0, INT_MAX, 1e300}, 25, 50, 3},
+                      LayoutCase{"GapsInLevels", {0, 5, 5, 90}, 25, 50, 3},
+                      LayoutCase{"UnsortedLevels", {0, 1, 0, 1, 0}, 25, 50, 5},
+                      LayoutCase{"NaNLevelsCountAsZero", {NaN, 0, 1}, 25, 50, 2},
+                      LayoutCase{"NaNSizes", {0, 1, 2}, NaN, 50, 3},
+                      LayoutCase{"ZeroSizes", {0, 1, 2}, 0, 50, 3},
+                      LayoutCase{"HugeSizes", {0, 1, 2}, 1e308, 50, 0},
+                      LayoutCase{"NegativeGap", {0, 1, 2}, 25, -1000, 3},
+                      LayoutCase{"HugeGap", {0, 1, 2}, 25, INT_MAX, 3}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Zoomed far in, nodes lie far outside the plot: arrows are drawn clamped, without overflow.
+TEST(GraphChartFar, NodesFarOutsideThePlotDrawClampedArrows) {
+  auto Panel = CreateUnique<TProbePanel>();
+  Panel->SetPlotRect({0, 0, 200, 100});
+  FixRange(*Panel->BottomAxis(), 0, 1e-9);
+  FixRange(*Panel->LeftAxis(), 0, 1e-9);
+  auto Chart = CreateUnique<TVXGraphChart>();
+  Chart->SetParent(Panel.get());
+  TVXGraphChartValue* A = Chart->Values().Add();
+  A->SetX(-1e12);
+  TVXGraphChartValue* B = A->AddChild("b");
+  B->SetX(1e12);
+  B->SetY(-1e12);
+  A->Links().Items(0)->BendPoints() = {{1e300, -1e300}, {NaN, 0}};
+  A->Links().Add()->SetValue(B);
+  TRecordingCanvas Canvas;
+  Chart->Draw(Canvas, {0, 0, 200, 100});
+  int Lines = 0;
+  for (const TCanvasCommand& Cmd : Canvas.Commands())
+    if (Cmd.Op == copLine || Cmd.Op == copPolyline) {
+      ++Lines;
+      for (const TPoint& P : Cmd.Points)
+        EXPECT_TRUE(std::abs(P.X) <= (1 << 30) + 20 && std::abs(P.Y) <= (1 << 30) + 20);
+    }
+  EXPECT_GE(Lines, 4);
+}
+
+} // namespace
+} // namespace vx::test
