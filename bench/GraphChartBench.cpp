@@ -32,9 +32,10 @@ void FillGraph(TVXGraphChart& Chart, int N, int PerLevel) {
   std::vector<TVXGraphChartValue*> Nodes;
   Nodes.reserve(static_cast<std::size_t>(N));
   for (int I = 0; I < N; ++I) {
-    TVXGraphChartValue* Node = V.Add();
-    Node->SetLevel(I / PerLevel);
-    Node->SetCaption("n");
+    // All numbers at once: Add() reads HighValue(0), which a level written afterwards
+    // makes recount every node (quadratic set-up).
+    auto* Node = static_cast<TVXGraphChartValue*>(
+        V.AddValues({0, 0, 25, 25, double(I / PerLevel)}, -1, "n"));
     Nodes.push_back(Node);
   }
   for (int I = 0; I < N; ++I)
