@@ -138,7 +138,13 @@ void TVXChartValues::Notify(TCollectionItem* Item, TCollectionNotification Actio
   if (FOnItemNotify) FOnItemNotify(Item, Action);
 }
 
-void TVXChartValues::StatisticsFollow(const TVXChartValue& Value, TValueChange Change) {
+bool TVXChartValues::StatisticsOfDimensionOnly(int Dimension) const {
+  (void)Dimension;
+  return !FCustomStatistics;
+}
+
+void TVXChartValues::StatisticsFollow(const TVXChartValue& Value, TValueChange Change,
+                                      int Dimension) {
   ++FGeneration;
   // The order first: an append at the end in order keeps what is known, removals keep an
   // ascending list ascending, a rewritten number may break it.
@@ -149,7 +155,8 @@ void TVXChartValues::StatisticsFollow(const TVXChartValue& Value, TValueChange C
       if (FOrderKnown > 0 && !(N >= 1 && Items(N - 1) == &Value &&
                                (N == 1 || Items(N - 2)->NumberData()[FOrderDimension] <= X)))
         FOrderKnown = 0;
-    } else if (Change == vcRewritten || FOrderKnown < 0) {
+    } else if ((Change == vcRewritten && (Dimension < 0 || Dimension == FOrderDimension)) ||
+               FOrderKnown < 0) {
       FOrderKnown = 0;
     }
   }
@@ -172,6 +179,12 @@ void TVXChartValues::StatisticsFollow(const TVXChartValue& Value, TValueChange C
       if (X > FHighValues[I] || (X == FHighValues[I] && --FHighCounts[I] <= 0)) Stale |= StaleHigh;
       FStale[I] |= Stale;
     }
+  } else if (Change == vcRewritten && Dimension >= 0 && Dimension < FDimensionCount &&
+             StatisticsOfDimensionOnly(Dimension)) {
+    // One number rewritten: only its dimension is recomputed, on its next read. So adding
+    // values while another dimension is written after each addition (a level, a size)
+    // and reading HighValue of X before the next one stays linear.
+    FStale[static_cast<std::size_t>(Dimension)] |= StaleLow | StaleHigh | StaleSum;
   } else {
     FStatisticsDirty = true;
   }
@@ -222,7 +235,7 @@ void TVXChartValues::Update(TCollectionItem* Item) {
 }
 
 void TVXChartValues::ValueChanged(TVXChartValue* Value, int Dimension) {
-  StatisticsFollow(*Value, vcRewritten);
+  StatisticsFollow(*Value, vcRewritten, Dimension);
   if (Dimension == GetSortByDimension() && FSorted && Count() >= 2) KeepSorted(Value, Dimension);
   if (UpdateCount() == 0) Update(Value);
 }

@@ -172,7 +172,13 @@ protected:
   /// departure and write of numbers comes here. An arrival can only widen them, so they
   /// are widened in place (an append stays O(1) even when the statistics are read after
   /// each one); anything else marks them for recomputation on the next read.
-  void StatisticsFollow(const TVXChartValue& Value, TValueChange Change);
+  /// Dimension: the one number rewritten, or -1 for all of them.
+  void StatisticsFollow(const TVXChartValue& Value, TValueChange Change, int Dimension = -1);
+  /// Whether the statistics of Dimension depend on that dimension's numbers alone and no
+  /// other dimension's statistics depend on them, so that a rewritten number of it leaves
+  /// the other dimensions' statistics valid. True for plain statistics; a collection that
+  /// combines numbers (CustomStatistics) answers for its dimensions (false here).
+  virtual bool StatisticsOfDimensionOnly(int Dimension) const;
 
   /// Recomputes the three statistics over all values and clears StatisticsDirty. An
   /// override must keep to the hooks below: values that arrive later are added to the

@@ -159,6 +159,11 @@ void TVXShapeChartValues::AccumulateStatistics(unsigned Kinds, const TVXChartVal
   if (Kinds & skAbsoluteSum) FAbsoluteSums[D] += std::fabs(Value->Numbers(Dimension));
 }
 
+bool TVXShapeChartValues::StatisticsOfDimensionOnly(int Dimension) const {
+  return Dimension != FXDimension && Dimension != FYDimension && Dimension != FWidthDimension &&
+         Dimension != FHeightDimension;
+}
+
 bool TVXShapeChartValues::HitIndexRange(const TVXRealRect& R, int& First, int& Last) const {
   (void)R;
   (void)First;

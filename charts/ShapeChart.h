@@ -108,6 +108,9 @@ protected:
   double GetValueForMinimum(const TVXChartValue* Value, int Dimension) const override;
   void AccumulateStatistics(unsigned Kinds, const TVXChartValue* Value,
                             int Dimension) const override;
+  /// Dimensions other than X, Y and their extents take their statistics from their own
+  /// numbers.
+  bool StatisticsOfDimensionOnly(int Dimension) const override;
 
 private:
   /// The extent dimension that belongs to Dimension, or -1.
