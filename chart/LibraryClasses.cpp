@@ -91,6 +91,10 @@ namespace vx {
   X(TVXShapeChartValues) \
   X(TVXDefaultShape) \
   X(TVXShapeChart) \
+  /* charts: nestogram */ \
+  X(TVXNestogramValue) \
+  X(TVXNestogramValues) \
+  X(TVXNestogram) \
   /* (the list ends here) */
 // clang-format on
 
