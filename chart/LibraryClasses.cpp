@@ -91,6 +91,10 @@ namespace vx {
   X(TVXShapeChartValues) \
   X(TVXDefaultShape) \
   X(TVXShapeChart) \
+  /* equalizer chart */ \
+  X(TVXEQChartValue) \
+  X(TVXEQChartValues) \
+  X(TVXEQChart) \
   /* charts: nestogram */ \
   X(TVXNestogramValue) \
   X(TVXNestogramValues) \
