@@ -95,6 +95,12 @@ namespace vx {
   X(TVXEQChartValue) \
   X(TVXEQChartValues) \
   X(TVXEQChart) \
+  /* charts: graph */ \
+  X(TVXGraphChartLink) \
+  X(TVXGraphChartLinks) \
+  X(TVXGraphChartValue) \
+  X(TVXGraphChartValues) \
+  X(TVXGraphChart) \
   /* charts: nestogram */ \
   X(TVXNestogramValue) \
   X(TVXNestogramValues) \
