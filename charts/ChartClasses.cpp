@@ -4,6 +4,8 @@
 
 #include "charts/ArrowChart.h"
 #include "charts/BarChart.h"
+#include "charts/EQChart.h"
+#include "charts/GraphChart.h"
 #include "charts/GuideChart.h"
 #include "charts/LineChart.h"
 #include "charts/Nestogram.h"
@@ -27,8 +29,7 @@ bool TVXChartClass::IsClassOf(const TVXCustomChart* Chart) const {
 
 namespace {
 
-// One row per type, in ordinal order; a kind whose class the library does not have yet has
-// no class, so values of that type carry no sub-chart.
+// One row per type, in ordinal order.
 const std::array<TVXChartClass, 12>& Table() {
   static const std::array<TVXChartClass, 12> Rows{
       TVXChartClass(),                    // ctCustom
@@ -39,8 +40,8 @@ const std::array<TVXChartClass, 12>& Table() {
       TVXChartClass::Of<TVXPieChart>(),   // ctPieChart
       TVXChartClass::Of<TVXPointChart>(), // ctPointChart
       TVXChartClass::Of<TVXShapeChart>(), // ctShapeChart
-      TVXChartClass(),                    // ctGraphChart
-      TVXChartClass(),                    // ctEQChart
+      TVXChartClass::Of<TVXGraphChart>(), // ctGraphChart
+      TVXChartClass::Of<TVXEQChart>(),    // ctEQChart
       TVXChartClass::Of<TVXGuideChart>(), // ctGuideChart
       TVXChartClass::Of<TVXNestogram>(),  // ctNestogram
   };

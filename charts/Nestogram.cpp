@@ -430,21 +430,6 @@ TRect TextBox(const TRect& R, T2DTextAlignment Alignment) {
   return Moved(R, Moves[I][0] * W, Moves[I][1] * H);
 }
 
-TVXShapeStyle Mirrored(TVXShapeStyle Style) {
-  switch (Style) {
-  case ssLeftTriangle:
-    return ssRightTriangle;
-  case ssRightTriangle:
-    return ssLeftTriangle;
-  case ss3DLeftTriangle:
-    return ss3DRightTriangle;
-  case ss3DRightTriangle:
-    return ss3DLeftTriangle;
-  default:
-    return Style;
-  }
-}
-
 bool Overlaps(const TRect& A, const TRect& B) {
   return A.Left < B.Right && A.Right > B.Left && A.Top < B.Bottom && A.Bottom > B.Top;
 }
@@ -467,19 +452,13 @@ void TVXNestogram::DrawValue(TCanvas& Canvas, const TRect& Rect, const TVXShapeC
   // An inverted axis puts Right left of Left: the frame is put in order first, so bevel,
   // face, threshold, text box and sub-chart are those of a normal axis (the frame's shape
   // mirrored).
-  const TVXShapeStyle Style = R.Left > R.Right ? Mirrored(Value->Style()) : Value->Style();
+  const TVXShapeStyle Style = R.Left > R.Right ? MirroredStyle(Value->Style()) : Value->Style();
   R = Ordered(R);
   const bool Labels = Options().Contains(coLabelEachPoint);
   TVXChartShadow* Shadow = ItemShadow();
   // Nothing to do where frame, shadow, outline and text box all miss the plot.
-  const TRect Clip = Canvas.ClipRect();
-  const int Grow =
-      std::min(Value->Pen().Width(), 1 << 16) + (Shadow ? std::abs(Shadow->Size()) : 0) + 2;
-  const TRect Box{std::max(Rect.Left, Clip.Left) - Grow, std::max(Rect.Top, Clip.Top) - Grow,
-                  std::min(Rect.Right, Clip.Right) + Grow,
-                  std::min(Rect.Bottom, Clip.Bottom) + Grow};
   const TRect Reached = Labels ? Union(R, TextBox(R, Value->TextBoxAlignment())) : R;
-  if (!Overlaps(Reached, Box)) return;
+  if (!Overlaps(Reached, DrawingBox(Canvas, Rect, *Value))) return;
 
   TLifeGuard Alive(LifeWatch());
   TLifeGuard ValueAlive(TVXChart::Values().LifeWatch(), Value);

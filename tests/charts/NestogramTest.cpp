@@ -90,7 +90,6 @@ TEST(ChartClasses, TypesAndClassesMapBothWays) {
     TVXChartType Type;
     const char* Class;
   };
-  // Kinds built on other branches have no class here yet: their rows stay empty.
   const TRow Rows[] = {
       {ctCustom, ""},
       {ctAreaChart, "TVXAreaChart"},
@@ -100,8 +99,8 @@ TEST(ChartClasses, TypesAndClassesMapBothWays) {
       {ctPieChart, "TVXPieChart"},
       {ctPointChart, "TVXPointChart"},
       {ctShapeChart, "TVXShapeChart"},
-      {ctGraphChart, ""},
-      {ctEQChart, ""},
+      {ctGraphChart, "TVXGraphChart"},
+      {ctEQChart, "TVXEQChart"},
       {ctGuideChart, "TVXGuideChart"},
       {ctNestogram, "TVXNestogram"},
   };
@@ -343,6 +342,32 @@ TEST_F(Nestogram, AssignCopiesSubChartsOrReleasesThem) {
   Target.Assign(&Source);
   EXPECT_EQ(Target.SubChart(), nullptr);
   EXPECT_EQ(Target.SubChartType(), ctCustom);
+}
+
+TEST_F(Nestogram, ChartAssignCopiesSettingsValuesAndSubChartsButNoAxisCharts) {
+  Add(10, 10, 50, 50, TVXChartClass::Of<TVXPieChart>())
+      .SubChartAs<TVXPieChart>()
+      ->Values()
+      .Add(2, "a", -1);
+  Chart->SetLabelThreshold(30);
+  Chart->SubChartHorizontalAxis().SetFormat("0.0");
+  auto Bound = CreateUnique<TVXLineChart>(); // the application binds a chart to an axis
+  Bound->SetHorizAxisObject(&Chart->SubChartHorizontalAxis());
+  auto Copy = CreateUnique<TVXNestogram>();
+  Copy->Assign(Chart);
+  EXPECT_EQ(Copy->LabelThreshold(), 30);
+  EXPECT_EQ(Copy->SubChartHorizontalAxis().Format(), "0.0");
+  EXPECT_EQ(Copy->SubChartHorizontalAxis().Charts().Count(), 0);
+  EXPECT_EQ(Copy->SubChartHorizontalAxis().Location(), caTop);
+  ASSERT_EQ(Copy->Values().Count(), 1);
+  const TVXNestogramValue& V = *Copy->Values().Items(0);
+  ASSERT_NE(V.SubChartAs<TVXPieChart>(), nullptr);
+  EXPECT_NE(V.SubChart(), Chart->Values().Items(0)->SubChart());
+  EXPECT_EQ(V.SubChart()->Values().Count(), 1);
+  Copy->SetSubChartVerticalAxis(Chart->SubChartHorizontalAxis());
+  EXPECT_EQ(Copy->SubChartVerticalAxis().Charts().Count(), 0);
+  EXPECT_EQ(Copy->SubChartVerticalAxis().Location(), caRight);
+  Bound->SetHorizAxisObject(nullptr);
 }
 
 TEST_F(Nestogram, TextBoxesStandBesideTheFrame) {
