@@ -143,8 +143,15 @@ private:
   /// none. Guessed from the value at the next pixel, then bracketed by galloping.
   std::int64_t NextPixel(std::int64_t K, std::int64_t To, std::int64_t QK, int Dir) const {
     auto Moved = [&](std::int64_t J) { return Dir * StartPixel(J) != QK; };
-    const double Next = Map.PixelToValue(static_cast<int>(
-                            std::clamp<std::int64_t>(Dir * (QK + 1), INT32_MIN, INT32_MAX))) -
+    // The value where the rounded pixel changes, half a pixel on: the inverse of a map
+    // whose span is shifted by half a pixel gives it at a whole pixel, exact but for the
+    // last bits, so the guess lies a few segments from the answer at most.
+    TAxisScaleMap Half = Map;
+    Half.S += Dir * 0.5;
+    Half.E += Dir * 0.5;
+    const std::int64_t Beyond = Dir * (QK + 1);
+    const double Next = Half.PixelToValue(static_cast<int>(
+                            std::clamp<std::int64_t>(Beyond, INT32_MIN, INT32_MAX))) -
                         Offset;
     const double Guess = std::ceil((Next - Min) / Step);
     std::int64_t G = std::isfinite(Guess)

@@ -20,6 +20,7 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -270,7 +271,8 @@ TEST_P(EQGeometry, FillsAreProperAndTheHighMarkShows) {
   const TAxisScaleMap Map = ValueAxis.ScaleMap(Plot);
   const std::vector<TFill> F = Fills();
   ASSERT_GE(F.size(), 2u) << Canvas.Dump();
-  const int Base = Map.ValueToPixel(0), Level = Map.ValueToPixel(42), Mark = Map.ValueToPixel(70);
+  // The level's segment (40 .. 44.5) is lit whole: the fills end before 45.
+  const int Base = Map.ValueToPixel(0), Level = Map.ValueToPixel(45), Mark = Map.ValueToPixel(70);
   for (std::size_t I = 0; I + 1 < F.size(); ++I) {
     const TRect& R = F[I].R;
     EXPECT_LT(R.Left, R.Right) << I;
@@ -301,10 +303,17 @@ TEST_P(EQGeometry, FillsAreProperAndTheHighMarkShows) {
   }
 }
 
+std::string GeometryName(const ::testing::TestParamInfo<EQGeometry::ParamType>& Info) {
+  const char* Styles[] = {"Normal", "Smooth", "Value"};
+  return std::string(std::get<0>(Info.param) == boVertical ? "Vertical" : "Horizontal") +
+         (std::get<1>(Info.param) ? "Inverted" : "") + Styles[std::get<2>(Info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(All, EQGeometry,
                          ::testing::Combine(::testing::Values(boVertical, boHorizontal),
                                             ::testing::Bool(),
-                                            ::testing::Values(eqNormal, eqSmooth, eqValue)));
+                                            ::testing::Values(eqNormal, eqSmooth, eqValue)),
+                         GeometryName);
 
 TEST_F(EQScene, HorizontalMetersOnAnUpwardCategoryAxis) {
   Chart->SetOrientation(boHorizontal);
