@@ -101,6 +101,10 @@ namespace vx {
   X(TVXEQChartValue) \
   X(TVXEQChartValues) \
   X(TVXEQChart) \
+  /* charts: nestogram */ \
+  X(TVXNestogramValue) \
+  X(TVXNestogramValues) \
+  X(TVXNestogram) \
   /* (the list ends here) */
 // clang-format on
 

@@ -396,10 +396,16 @@ void TVXShapeChart::Draw(TCanvas& Canvas, const TRect& Rect) {
   }
 }
 
-namespace {
+TRect TVXShapeChart::DrawingBox(TCanvas& Canvas, const TRect& Rect,
+                                const TVXShapeChartValue& Value) const {
+  const TVXChartShadow* Shadow = ItemShadow();
+  const TRect Clip = Canvas.ClipRect();
+  const int Grow =
+      std::min(Value.Pen().Width(), 1 << 16) + (Shadow ? std::abs(Shadow->Size()) : 0) + 2;
+  return {std::max(Rect.Left, Clip.Left) - Grow, std::max(Rect.Top, Clip.Top) - Grow,
+          std::min(Rect.Right, Clip.Right) + Grow, std::min(Rect.Bottom, Clip.Bottom) + Grow};
+}
 
-// The style that draws the mirror image of Style: left and right triangles swap, every other
-// shape is its own mirror image.
 TVXShapeStyle MirroredStyle(TVXShapeStyle Style) {
   switch (Style) {
   case ssLeftTriangle:
@@ -415,8 +421,6 @@ TVXShapeStyle MirroredStyle(TVXShapeStyle Style) {
   }
 }
 
-} // namespace
-
 void TVXShapeChart::DrawValue(TCanvas& Canvas, const TRect& Rect, const TVXShapeChartValue& Value) {
   TRect S;
   if (!GetShapeRect(Rect, Value, S)) return;
@@ -426,13 +430,7 @@ void TVXShapeChart::DrawValue(TCanvas& Canvas, const TRect& Rect, const TVXShape
   S = Normalized(S);
   TVXChartShadow* Shadow = ItemShadow();
   // Nothing to draw where the shape with its shadow and outline misses the plot.
-  const TRect Clip = Canvas.ClipRect();
-  const int Grow =
-      std::min(Value.Pen().Width(), 1 << 16) + (Shadow ? std::abs(Shadow->Size()) : 0) + 2;
-  const TRect Box{std::max(Rect.Left, Clip.Left) - Grow, std::max(Rect.Top, Clip.Top) - Grow,
-                  std::min(Rect.Right, Clip.Right) + Grow,
-                  std::min(Rect.Bottom, Clip.Bottom) + Grow};
-  if (!Overlaps(S, Box)) return;
+  if (!Overlaps(S, DrawingBox(Canvas, Rect, Value))) return;
   TLifeGuard Alive(LifeWatch());
   TLifeGuard ValueAlive(TVXChart::Values().LifeWatch(), &Value);
   if (Shadow) {

@@ -148,6 +148,10 @@ private:
   std::unique_ptr<TFont> FFont;
 };
 
+/// The style that draws the mirror image of Style (a shape on an inverted axis): left and
+/// right triangles swap, every other shape is its own mirror image.
+TVXShapeStyle MirroredStyle(TVXShapeStyle Style);
+
 /// The DrawText flags of a label alignment inside a shape (besides word breaks and the end
 /// ellipsis).
 unsigned ShapeLabelFlags(T2DTextAlignment Alignment);
@@ -183,6 +187,9 @@ public:
   virtual void ValueNotify(TCollectionItem* Item, TCollectionNotification Action);
 
 protected:
+  /// The plot within the canvas's clip, grown by what a value's outline and the shadow add:
+  /// a shape that misses it draws nothing.
+  TRect DrawingBox(TCanvas& Canvas, const TRect& Rect, const TVXShapeChartValue& Value) const;
   /// The point chart's defaults, then Options without coColorEachPoint, with
   /// coLabelEachPoint.
   void InitDefaults() override;
