@@ -177,8 +177,10 @@ public:
   /// OnDrawing (which may suppress the rest), Draw, OnDraw. Handlers get copies of Rect.
   virtual void Paint(TCanvas& Canvas, const TRect& Rect);
   /// Paints once against the given axes (UpdateRange of both first when Recalculate),
-  /// with OnChange silenced; the former axes and OnChange come back afterwards, also
-  /// when an exception passes.
+  /// telling no one: the chart joins the given axes' lists without their hooks (no axis
+  /// shows or hides itself) and keeps its place in its own axes' lists, and its axis
+  /// choices, Options, group style, offset, visible range and OnChange are put back
+  /// afterwards, also when an exception passes.
   virtual void PaintWithAxes(TCanvas& Canvas, const TRect& Rect, TVXChartAxis* VertAxis,
                              TVXChartAxis* HorizAxis, bool Recalculate);
   /// Puts the chart's font, brush and pen on the canvas; kinds paint after calling it.
@@ -261,6 +263,11 @@ protected:
 
   /// For kinds' InitDefaults.
   void SetAxisExempt(TXYSet Value) { FAxisExempt = Value; }
+  /// Chart's Options written without any notification, for a paint that puts them back
+  /// the same way (a nestogram's sub-charts lose their labels in small frames).
+  static void SetOptionsQuietly(TVXCustomChart& Chart, TChartOptions Value) {
+    Chart.FOptions = Value;
+  }
   /// For kinds whose values are not ordered along the horizontal axis (an
   /// UpdateVisibleRange of their own): FirstVisible, LastVisible and VisibleValueCount.
   void SetVisibleRange(int First, int Last) {

@@ -49,12 +49,30 @@ TLifeWatch* WatchOf(const TVXChartAxis* Axis) {
 
 } // namespace
 
-// The temporary binding is made and undone inside an update bracket that ends without a
-// notification (a paint tells no one), with OnChange silenced as well. A paint handler
-// may destroy the chart, or the panel that owns the remembered axes: what survived is
-// restored, also when an exception passes.
+// The temporary binding writes the axis fields directly and joins the given axes' lists
+// without their hooks: binding through the setters would hide or show axes, take over group
+// styles and reach the handlers of a panel the chart is attached to, on every paint. The
+// chart stays in its own axes' lists meanwhile. A paint handler may destroy the chart, one
+// of the axes, or the panel that owns the remembered axes: what survived is restored, also
+// when an exception passes.
 void TVXCustomChart::PaintWithAxes(TCanvas& Canvas, const TRect& Rect, TVXChartAxis* VertAxis,
                                    TVXChartAxis* HorizAxis, bool Recalculate) {
+  struct TJoin {
+    TVXChartAxis* Axis;
+    TLifeGuard Alive;
+    bool Joined = false;
+    explicit TJoin(TVXChartAxis* A) : Axis(A), Alive(WatchOf(A)) {}
+    void Enter(TVXCustomChart& C) {
+      TComponentList& List = Axis->Charts();
+      if (List.IndexOf(&C) < 0) {
+        List.Add(&C);
+        Joined = true;
+      }
+    }
+    void Leave(TVXCustomChart& C) {
+      if (Joined && Alive) static_cast<TComponentList&>(Axis->Charts()).Extract(&C);
+    }
+  };
   struct TRestore {
     TVXCustomChart& Chart;
     TLifeGuard Alive;
@@ -63,32 +81,49 @@ void TVXCustomChart::PaintWithAxes(TCanvas& Canvas, const TRect& Rect, TVXChartA
     TLifeGuard HorizAlive;
     TLifeGuard VertAlive;
     TNotifyEvent OnChange;
-    explicit TRestore(TVXCustomChart& C)
+    TChartOptions Options;
+    TVXGroupStyle GroupStyle;
+    double OffsetVertical;
+    int First, Last;
+    TJoin V, H;
+    TRestore(TVXCustomChart& C, TVXChartAxis* NewVert, TVXChartAxis* NewHoriz)
         : Chart(C), Alive(C.LifeWatch()), Horiz(C.FHorizAxisObject), Vert(C.FVertAxisObject),
-          HorizAlive(WatchOf(Horiz)), VertAlive(WatchOf(Vert)), OnChange(std::move(C.FOnChange)) {
+          HorizAlive(WatchOf(Horiz)), VertAlive(WatchOf(Vert)), OnChange(std::move(C.FOnChange)),
+          Options(C.FOptions), GroupStyle(C.FGroupStyle), OffsetVertical(C.FOffsetVertical),
+          First(C.FFirstVisible), Last(C.FLastVisible), V(NewVert), H(NewHoriz) {
       C.FOnChange = nullptr;
       ++C.FUpdateCount;
     }
     ~TRestore() {
-      // Unbinding shows or hides axes, which reaches the panel's handlers: each step may
-      // destroy the chart.
       if (!Alive) return;
-      Chart.SetVertAxisObject(VertAlive ? Vert : nullptr);
-      if (!Alive) return;
-      Chart.SetHorizAxisObject(HorizAlive ? Horiz : nullptr);
-      if (!Alive) return;
+      V.Leave(Chart);
+      H.Leave(Chart);
+      Chart.FVertAxisObject = VertAlive ? Vert : nullptr;
+      Chart.FHorizAxisObject = HorizAlive ? Horiz : nullptr;
       Chart.FOnChange = std::move(OnChange);
+      Chart.FOptions = Options;
+      Chart.FGroupStyle = GroupStyle;
+      Chart.FOffsetVertical = OffsetVertical;
+      Chart.SetVisibleRange(First, Last);
       --Chart.FUpdateCount;
     }
     TRestore(const TRestore&) = delete;
     TRestore& operator=(const TRestore&) = delete;
-  } Restore(*this);
-  SetVertAxisObject(VertAxis);
-  SetHorizAxisObject(HorizAxis);
+  } Restore(*this, VertAxis, HorizAxis);
+  if (VertAxis) Restore.V.Enter(*this);
+  if (HorizAxis) Restore.H.Enter(*this);
+  FVertAxisObject = VertAxis;
+  FHorizAxisObject = HorizAxis;
+  TLifeGuard Alive(LifeWatch());
   if (Recalculate) {
-    if (VertAxis) VertAxis->UpdateRange();
-    if (HorizAxis) HorizAxis->UpdateRange();
+    // The stacking of UpdateRange may write the chart's options and offset through their
+    // setters; the notifications stay inside the bracket, the values are put back.
+    if (VertAxis && Restore.V.Alive) VertAxis->UpdateRange();
+    if (!Alive) return;
+    if (HorizAxis && Restore.H.Alive) HorizAxis->UpdateRange();
+    if (!Alive) return;
   }
+  UpdateVisibleRange(FHorizAxisObject);
   Paint(Canvas, Rect);
 }
 

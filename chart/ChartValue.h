@@ -117,6 +117,10 @@ protected:
   /// filling new ones with 0; for constructors of derived values. ERangeError outside
   /// 1..MaxDimensions.
   void SetDimensionCount(int Count);
+  /// Stores a number without any notification: for derived values that keep their numbers
+  /// consistent with each other before a change is reported (the caller reports it).
+  /// EListError outside 0..DimensionCount - 1.
+  void StoreNumber(int Dimension, double Value) { NumberData()[CheckDimension(Dimension)] = Value; }
   /// The Mode filter of IsInRect and IntersectsRect applied to a geometric result.
   bool ApplyHitMode(bool Inside, int Mode) const;
 

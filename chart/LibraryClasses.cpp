@@ -91,6 +91,20 @@ namespace vx {
   X(TVXShapeChartValues) \
   X(TVXDefaultShape) \
   X(TVXShapeChart) \
+  /* equalizer chart */ \
+  X(TVXEQChartValue) \
+  X(TVXEQChartValues) \
+  X(TVXEQChart) \
+  /* charts: graph */ \
+  X(TVXGraphChartLink) \
+  X(TVXGraphChartLinks) \
+  X(TVXGraphChartValue) \
+  X(TVXGraphChartValues) \
+  X(TVXGraphChart) \
+  /* charts: nestogram */ \
+  X(TVXNestogramValue) \
+  X(TVXNestogramValues) \
+  X(TVXNestogram) \
   /* (the list ends here) */
 // clang-format on
 

@@ -61,7 +61,7 @@ TVX2DChartValues::TVX2DChartValues(TPersistent* AOwner, TVXChartValueClass ItemC
 
 void TVX2DChartValues::SetSortByDimension(int Value) {
   if (Value == FSortByDimension) return;
-  FSortByDimension = std::clamp(Value, 0, 1);
+  FSortByDimension = std::clamp(Value, 0, DimensionCount() - 1);
   TUpdateGuard Guard(*this);
   if (Sorted()) SortValues(&CompareAscending);
 }

@@ -49,7 +49,8 @@ public:
   int YDimension() const { return FYDimension; }
 
   int SortByDimension() const { return FSortByDimension; }
-  /// Numbers of 2 and above become 1, negative ones 0. A sorted collection is sorted again,
+  /// Numbers past the last dimension become the last one (1 for X and Y values), negative
+  /// ones 0. A sorted collection is sorted again,
   /// ascending by the new dimension, and stays sorted; one collection-wide change.
   void SetSortByDimension(int Value);
 
