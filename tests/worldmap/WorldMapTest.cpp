@@ -47,7 +47,7 @@ TMap ReadMap() {
   return Map;
 }
 
-constexpr int Sea = 0, Land = 1, Coast = 2;
+constexpr int Sea = 0, Land = 1, Coast = 2, Corner = 3;
 
 TEST(WorldMap, IsAnUncompressedEightBitPaletteBitmapOfTheWholeWorld) {
   const TMap Map = ReadMap();
@@ -61,8 +61,10 @@ TEST(WorldMap, IsAnUncompressedEightBitPaletteBitmapOfTheWholeWorld) {
   EXPECT_EQ(Map.U32(30), 0u) << "uncompressed";
   EXPECT_EQ(Map.U32(46), 256u) << "palette entries";
   EXPECT_EQ(Map.File.size(), 54u + 256 * 4 + 2500u * 1250);
-  // Two or three calm colours, no more.
-  for (std::size_t P = 54 + 4 * 3; P < 54 + 256 * 4; P += 4)
+  // Three calm colours, and the bottom-left pixel's own (a transparent picture drops the
+  // colour of that pixel).
+  EXPECT_EQ(Map.Index(0, 1249), 3);
+  for (std::size_t P = 54 + 4 * 4; P < 54 + 256 * 4; P += 4)
     EXPECT_EQ(std::memcmp(&Map.File[P], &Map.File[54], 3), 0) << "unused entries repeat the sea";
 }
 
@@ -96,7 +98,7 @@ TEST(WorldMap, PlacesLieWhereLongitudeAndLatitudeMapLinearly) {
   for (const TPlace& P : Places) {
     const int I = Map.At(P.Lon, P.Lat);
     // Coast counts as land: it is the land's outer pixel.
-    EXPECT_EQ(I == Coast ? Land : I, P.Expected) << P.Name;
+    EXPECT_EQ(I == Coast || I == Corner ? Land : I, P.Expected) << P.Name;
   }
   // Every row has sea and land where the ocean and the continents are: no row is filled
   // across by a ring that jumps the date line.

@@ -167,11 +167,13 @@ void Put32(std::vector<std::uint8_t>& B, std::uint32_t V) {
 }
 
 // Palette indexes of the picture.
-enum : std::uint8_t { Sea, Land, Coast };
+enum : std::uint8_t { Sea, Land, Coast, Corner };
 
 void WriteBmp(const std::string& Path, const std::vector<std::uint8_t>& Pixels, int W, int H) {
   // Calm, dark enough for white text: slate-blue sea, olive-brown land, a lighter coast.
-  const std::uint8_t Rgb[3][3] = {{52, 82, 116}, {104, 110, 84}, {146, 150, 118}};
+  // Corner: the bottom-left pixel in a colour of its own. A transparent picture loses the
+  // colour of that pixel everywhere, and it must not be the land's.
+  const std::uint8_t Rgb[4][3] = {{52, 82, 116}, {104, 110, 84}, {146, 150, 118}, {104, 110, 85}};
   const std::uint32_t Colors = 256;
   const std::uint32_t Stride = (std::uint32_t(W) + 3) / 4 * 4;
   const std::uint32_t Offset = 14 + 40 + Colors * 4;
@@ -195,7 +197,7 @@ void WriteBmp(const std::string& Path, const std::vector<std::uint8_t>& Pixels, 
   Put32(B, Colors);
   Put32(B, 0);
   for (std::uint32_t I = 0; I < Colors; ++I) {
-    const std::uint8_t* C = I < 3 ? Rgb[I] : Rgb[Sea];
+    const std::uint8_t* C = I < 4 ? Rgb[I] : Rgb[Sea];
     B.insert(B.end(), {C[2], C[1], C[0], 0}); // blue, green, red, reserved
   }
   for (int Y = H - 1; Y >= 0; --Y) {
@@ -235,6 +237,7 @@ int main(int argc, char** argv) {
         Pixels[I] =
             SeaAt(X - 1, Y) || SeaAt(X + 1, Y) || SeaAt(X, Y - 1) || SeaAt(X, Y + 1) ? Coast : Land;
       }
+    Pixels[std::size_t(H - 1) * std::size_t(W)] = Corner;
     WriteBmp(argv[2], Pixels, W, H);
   } catch (const std::exception& E) {
     std::fprintf(stderr, "make_world_map: %s\n", E.what());
