@@ -287,6 +287,7 @@ VX_PUBLISHED(TVXChartPanel, TVXCustomChartPanel) {
   P.Int("Top", &C::Top, &C::SetTop, 0);
   P.Int("Width", &C::Width, &C::SetWidth, 400);
   P.Int("Height", &C::Height, &C::SetHeight, 300);
+  P.Enum("Align", &C::Align, &C::SetAlign, alNone);
   P.Color("Color", &C::Color, &C::SetColor, clBtnFace);
   P.Object("Font", [](const C& Panel) -> const TFont& { return Panel.Font(); });
   P.Enum("BevelInner", &C::BevelInner, &C::SetBevelInner, bvNone);

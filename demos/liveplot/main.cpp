@@ -14,12 +14,10 @@
 #include "platform/qt/QtStartup.h"
 
 #include <QApplication>
-#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -66,14 +64,6 @@ int main(int argc, char** argv) {
   Form->Show();
   if (Window) return App.exec();
 
-  const std::string Path = Screenshot.empty() ? "liveplot.png" : Screenshot;
-  QApplication::processEvents();
-  if (!Form->Widget()->grab().save(QString::fromStdString(Path))) {
-    std::fprintf(stderr, "liveplot: cannot write %s\n", Path.c_str());
-    return 1;
-  }
-  std::error_code Error;
-  const std::filesystem::path Absolute = std::filesystem::absolute(Path, Error);
-  std::printf("%s\n", (Error ? Path : Absolute.string()).c_str());
-  return 0;
+  return vx::qt::SaveWindowPicture(*Form->Widget(),
+                                   Screenshot.empty() ? "liveplot.png" : Screenshot, "liveplot");
 }

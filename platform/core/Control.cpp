@@ -57,6 +57,10 @@ void TCustomControl::SetCaption(const std::string& Value) {
   if (SetField(FCaption, Value)) Invalidate();
 }
 
+void TCustomControl::SetAlign(TAlign Value) {
+  if (SetField(FAlign, Value) && FHost) FHost->ControlAlignChanged(*this);
+}
+
 void TCustomControl::SetCursor(TCursor Value) {
   if (SetField(FCursor, Value) && FHost) FHost->ControlCursorChanged(*this);
 }

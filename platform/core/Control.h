@@ -56,6 +56,11 @@ constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 constexpr TCursor crSize = crSizeAll;
 
+/// Where a control sits in its parent: the parent lays aligned controls out along its edges
+/// (alTop, alBottom, alLeft, alRight) and gives alClient what remains, at every resize.
+enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+VX_ENUM_NAMES(TAlign, "alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient")
+
 enum TBevelCut : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
 VX_ENUM_NAMES(TBevelCut, "bvNone", "bvLowered", "bvRaised", "bvSpace")
 enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
@@ -96,6 +101,8 @@ public:
   virtual void ControlBoundsChanged(TCustomControl& Control) = 0;
   /// The control is being destroyed: forget it.
   virtual void ControlDestroyed(TCustomControl& Control) = 0;
+  /// The control's Align changed: whoever lays out its parent does it again.
+  virtual void ControlAlignChanged(TCustomControl&) {}
 };
 
 /// A control that paints itself: bounds in its parent's pixels, a client area from (0, 0),
@@ -121,6 +128,10 @@ public:
   TRect BoundsRect() const;
   /// (0, 0, Width, Height).
   TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
+  /// How the parent lays the control out (alNone: it keeps its bounds). The layout is the
+  /// parent's (a host's site); the control only reports a change to its host.
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign Value);
 
   /// Background colour; clBtnFace by default. Repaints on a change.
   TColor Color() const { return FColor; }
@@ -175,6 +186,7 @@ private:
   int FTop = 0;
   int FWidth = 0;
   int FHeight = 0;
+  TAlign FAlign = alNone;
   TColor FColor = clBtnFace;
   std::unique_ptr<TFont> FFont;
   std::string FCaption;

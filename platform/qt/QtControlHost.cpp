@@ -1,5 +1,6 @@
 #include "platform/qt/QtControlHost.h"
 
+#include "platform/core/LifeGuard.h"
 #include "platform/qt/QtBackend.h"
 
 #include <QGuiApplication>
@@ -383,6 +384,10 @@ void TQtControlHost::ControlBoundsChanged(TCustomControl& Control) {
   resize(Control.Width(), Control.Height());
   if (!isWindow()) move(Control.Left(), Control.Top());
   FSyncingBounds = false;
+}
+
+void TQtControlHost::ControlAlignChanged(TCustomControl& Control) {
+  if (&Control == FControl && FOnAlignChanged) CallHandler(FOnAlignChanged);
 }
 
 void TQtControlHost::ControlDestroyed(TCustomControl& Control) {

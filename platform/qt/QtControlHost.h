@@ -47,6 +47,9 @@ public:
 
   /// The hosted control, or nullptr once it was destroyed.
   TCustomControl* Control() const { return FControl; }
+  /// Called when the control's Align changes (the site that lays the host out listens).
+  void SetOnAlignChanged(std::function<void()> Handler) { FOnAlignChanged = std::move(Handler); }
+
   /// The focus rectangles shown, in the order they were drawn.
   const std::vector<TRect>& FocusRects() const { return FFocusRects; }
 
@@ -71,12 +74,14 @@ private:
   void ControlCursorChanged(TCustomControl& Control) override;
   void ControlBoundsChanged(TCustomControl& Control) override;
   void ControlDestroyed(TCustomControl& Control) override;
+  void ControlAlignChanged(TCustomControl& Control) override;
   void ToggleFocusRect(const TRect& R);
   void ResizeOverlay();
   void MouseButtonEvent(QMouseEvent* Event, bool Down, bool Double);
 
   TCustomControl* FControl = nullptr;
   std::unique_ptr<TCustomControl> FOwnedControl;
+  std::function<void()> FOnAlignChanged;
   QImage FContent;            // the control's last painting
   bool FContentValid = false; // false: Paint runs at the next paint event
   QImage FOverlay;            // drawing outside painting, until the next repaint

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace vx::qt {
 
@@ -93,6 +94,9 @@ TWinControl::~TWinControl() {
   Destroying();
   // Owned controls first: their widgets may be children of this one.
   DestroyComponents();
+  // Hosts that outlive this control (deferred deletion) must not lay it out any more.
+  for (const QPointer<TQtControlHost>& H : FHosted)
+    if (H) H->SetOnAlignChanged(nullptr);
   // Children owned elsewhere keep their widgets: Qt would delete them with this one.
   for (TWinControl* Child : std::vector<TWinControl*>(FChildren))
     Child->SetParent(nullptr);
@@ -184,47 +188,74 @@ void TWinControl::SetParent(TWinControl* Value) {
   }
 }
 
+void TWinControl::AddHosted(TQtControlHost& Host) {
+  FHosted.emplace_back(&Host);
+  Host.SetOnAlignChanged([this] { AlignControls(); });
+  AlignControls();
+}
+
+namespace {
+
+// One control to lay out: a child window control or a hosted library control.
+struct TAlignItem {
+  TAlign Align;
+  int Left, Top, Width, Height;
+  std::function<void(int, int, int, int)> SetBounds;
+};
+
+} // namespace
+
 void TWinControl::AlignControls() {
   // While reading, the children keep the positions of the description until Loaded: the
   // order of the controls on one edge comes from them.
-  if (FAligning || FChildren.empty() || ComponentState().Contains(csLoading)) return;
+  if (FAligning || ComponentState().Contains(csLoading)) return;
+  std::vector<TAlignItem> Items;
+  for (TWinControl* C : FChildren)
+    if (C->FAlign != alNone && C->FVisible)
+      Items.push_back({C->FAlign, C->FLeft, C->FTop, C->FWidth, C->FHeight,
+                       [C](int L, int T, int W, int H) { C->SetBounds(L, T, W, H); }});
+  std::erase_if(FHosted, [](const QPointer<TQtControlHost>& H) { return !H; });
+  for (const QPointer<TQtControlHost>& H : FHosted) {
+    TCustomControl* C = H->Control();
+    if (!C || C->Align() == alNone || H->isHidden()) continue;
+    QPointer<TQtControlHost> Host = H;
+    Items.push_back({C->Align(), C->Left(), C->Top(), C->Width(), C->Height(),
+                     [Host](int L, int T, int W, int Ht) {
+                       // An earlier control's resize handler may have destroyed this one.
+                       if (Host && Host->Control()) Host->Control()->SetBounds(L, T, W, Ht);
+                     }});
+  }
+  if (Items.empty()) return;
   FAligning = true;
-  int L = 0, T = 0, R = FWidth, B = FHeight;
-  const auto Of = [this](TAlign A) {
-    std::vector<TWinControl*> Result;
-    for (TWinControl* C : FChildren)
-      if (C->FAlign == A && C->FVisible) Result.push_back(C);
+  const int F = std::min(FrameWidth(), std::min(FWidth, FHeight) / 2);
+  int L = F, T = F, R = FWidth - F, B = FHeight - F;
+  const auto Of = [&Items](TAlign A, auto Nearer) {
+    std::vector<TAlignItem*> Result;
+    for (TAlignItem& I : Items)
+      if (I.Align == A) Result.push_back(&I);
+    // Within one kind, the control nearer its edge comes first.
+    std::stable_sort(Result.begin(), Result.end(), Nearer);
     return Result;
   };
-  // Within one kind, the control nearer its edge comes first.
-  auto Tops = Of(alTop);
-  std::stable_sort(Tops.begin(), Tops.end(), [](auto* A, auto* B) { return A->FTop < B->FTop; });
-  for (TWinControl* C : Tops) {
-    C->SetBounds(L, T, R - L, C->FHeight);
-    T += C->FHeight;
+  for (TAlignItem* C : Of(alTop, [](auto*A, auto*B) { return A->Top < B->Top; })) {
+    C->SetBounds(L, T, R - L, C->Height);
+    T += C->Height;
   }
-  auto Bottoms = Of(alBottom);
-  std::stable_sort(Bottoms.begin(), Bottoms.end(),
-                   [](auto* A, auto* B) { return A->FTop + A->FHeight > B->FTop + B->FHeight; });
-  for (TWinControl* C : Bottoms) {
-    B -= C->FHeight;
-    C->SetBounds(L, B, R - L, C->FHeight);
+  for (TAlignItem* C :
+       Of(alBottom, [](auto*A, auto*B) { return A->Top + A->Height > B->Top + B->Height; })) {
+    B -= C->Height;
+    C->SetBounds(L, B, R - L, C->Height);
   }
-  auto Lefts = Of(alLeft);
-  std::stable_sort(Lefts.begin(), Lefts.end(),
-                   [](auto* A, auto* B) { return A->FLeft < B->FLeft; });
-  for (TWinControl* C : Lefts) {
-    C->SetBounds(L, T, C->FWidth, std::max(0, B - T));
-    L += C->FWidth;
+  for (TAlignItem* C : Of(alLeft, [](auto*A, auto*B) { return A->Left < B->Left; })) {
+    C->SetBounds(L, T, C->Width, std::max(0, B - T));
+    L += C->Width;
   }
-  auto Rights = Of(alRight);
-  std::stable_sort(Rights.begin(), Rights.end(),
-                   [](auto* A, auto* B) { return A->FLeft + A->FWidth > B->FLeft + B->FWidth; });
-  for (TWinControl* C : Rights) {
-    R -= C->FWidth;
-    C->SetBounds(R, T, C->FWidth, std::max(0, B - T));
+  for (TAlignItem* C :
+       Of(alRight, [](auto*A, auto*B) { return A->Left + A->Width > B->Left + B->Width; })) {
+    R -= C->Width;
+    C->SetBounds(R, T, C->Width, std::max(0, B - T));
   }
-  for (TWinControl* C : Of(alClient))
+  for (TAlignItem* C : Of(alClient, [](auto*, auto*) { return false; }))
     C->SetBounds(L, T, std::max(0, R - L), std::max(0, B - T));
   FAligning = false;
 }
@@ -306,6 +337,7 @@ QWidget* TForm::HostControl(TCustomControl& Control) {
   Host->setGeometry(Control.Left(), Control.Top(), Control.Width(), Control.Height());
   Host->show();
   FHosts.emplace_back(Host);
+  Site->AddHosted(*static_cast<TQtControlHost*>(Host));
   return Host;
 }
 

@@ -39,8 +39,7 @@ class QRadioButton;
 
 namespace vx::qt {
 
-enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
-VX_ENUM_NAMES(TAlign, "alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient")
+class TQtControlHost;
 
 /// The base of the window controls: one owned widget, bounds in the parent's client
 /// pixels, alignment, visibility, hint and children.
@@ -81,17 +80,23 @@ public:
 
   /// Lays out the aligned children in the client area: alTop from the top down (by their
   /// Top), alBottom from the bottom up, alLeft, alRight, then alClient in what is left.
+  /// The library controls shown on this control (a chart panel's Align) take part.
   void AlignControls();
 
 protected:
   void Loaded() override;
   /// After the widget's size changed (by the user, a layout or SetBounds).
   virtual void Resized() {}
+  /// Pixels of frame on each side of the client area that aligned children keep clear.
+  virtual int FrameWidth() const { return 0; }
   /// True while the control must not fire its events (loading, destroying).
   bool Quiet() const;
 
 private:
   friend class TWidgetWatch;
+  friend class TForm;
+  /// Starts laying out a library control's host among the children.
+  void AddHosted(TQtControlHost& Host);
   void ApplyGeometry();
   void WidgetResized();
 
@@ -103,6 +108,7 @@ private:
   std::string FHint;
   TWinControl* FParent = nullptr;
   std::vector<TWinControl*> FChildren;
+  std::vector<QPointer<TQtControlHost>> FHosted;
 };
 
 enum TPosition : std::uint8_t {
@@ -386,6 +392,10 @@ public:
   explicit TPanel(TComponent* AOwner = nullptr);
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& Value);
+
+protected:
+  /// The raised frame: aligned children sit inside it.
+  int FrameWidth() const override { return 1; }
 
 private:
   std::string FCaption;

@@ -1,9 +1,14 @@
 #include "platform/qt/QtStartup.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QWidget>
 #include <QtGlobal>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace vx::qt {
 
@@ -15,6 +20,18 @@ bool PrepareWindowOrOffscreen(bool Wanted) {
   if (!Window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   return Window;
+}
+
+int SaveWindowPicture(QWidget& Window, const std::string& Path, const char* Program) {
+  QCoreApplication::processEvents();
+  if (!Window.grab().save(QString::fromStdString(Path))) {
+    std::fprintf(stderr, "%s: cannot write %s\n", Program, Path.c_str());
+    return 1;
+  }
+  std::error_code Error;
+  const std::filesystem::path Absolute = std::filesystem::absolute(Path, Error);
+  std::printf("%s\n", (Error ? Path : Absolute.string()).c_str());
+  return 0;
 }
 
 } // namespace vx::qt

@@ -173,6 +173,57 @@ TEST(QtControls, LibraryControlsAreHostedInTheirOwnersWidget) {
   EXPECT_EQ(W.Form->HostControl(Chart), nullptr) << "hosted twice";
 }
 
+// Chart panels aligned in a side column, as a sales map and its detail view are laid out.
+constexpr const char* AlignedCharts = R"({
+  "Class": "TForm", "Name": "Form1", "ClientWidth": 500, "ClientHeight": 300,
+  "Components": [
+    {"Class": "TPanel", "Name": "Side", "Left": 380, "Width": 120, "Align": "alRight",
+     "Components": [
+       {"Class": "TVXChartPanel", "Name": "Detail", "Width": 50, "Height": 90, "Align": "alTop"},
+       {"Class": "TButton", "Name": "Below", "Left": 5, "Top": 200}
+     ]},
+    {"Class": "TPanel", "Name": "Main", "Align": "alClient",
+     "Components": [{"Class": "TVXChartPanel", "Name": "Map", "Align": "alClient"}]}
+  ]
+})";
+
+TEST(QtControls, AlignedChartPanelsFollowTheirParents) {
+  RegisterControlClasses();
+  std::unique_ptr<TForm> Form(static_cast<TForm*>(ReadComponent(AlignedCharts).release()));
+  auto* Side = dynamic_cast<TPanel*>(Form->FindComponent("Side"));
+  auto* Main = dynamic_cast<TPanel*>(Form->FindComponent("Main"));
+  ASSERT_TRUE(Side && Main);
+  auto* Detail = dynamic_cast<TVXChartPanel*>(Side->FindComponent("Detail"));
+  auto* Map = dynamic_cast<TVXChartPanel*>(Main->FindComponent("Map"));
+  ASSERT_TRUE(Detail && Map);
+  EXPECT_EQ(Detail->Align(), alTop);
+  // Inside the panels' one-pixel frames.
+  const auto Check = [&](int Width, int Height) {
+    EXPECT_EQ(Map->BoundsRect(), TRect(1, 1, Width - 121, Height - 1));
+    EXPECT_EQ(Form->HostOf(*Map)->geometry(), QRect(1, 1, Width - 122, Height - 2));
+    EXPECT_EQ(Detail->BoundsRect(), TRect(1, 1, 119, 91)); // keeps its height
+    EXPECT_EQ(Form->HostOf(*Detail)->geometry(), QRect(1, 1, 118, 90));
+  };
+  Check(500, 300);
+  Form->Show();
+  Form->Widget()->resize(800, 600);
+  QCoreApplication::processEvents();
+  Check(800, 600);
+  // Align changed by the program lays the parent out again; alNone keeps the bounds.
+  Detail->SetAlign(alBottom);
+  EXPECT_EQ(Detail->BoundsRect(), TRect(1, 509, 119, 599));
+  Detail->SetAlign(alNone);
+  Form->Widget()->resize(700, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Detail->BoundsRect(), TRect(1, 509, 119, 599));
+  EXPECT_EQ(Map->BoundsRect(), TRect(1, 1, 579, 499));
+  // Destroying an aligned panel leaves the layout working.
+  delete Map;
+  Form->Widget()->resize(600, 400);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Side->Widget()->geometry(), QRect(480, 0, 120, 400));
+}
+
 TEST(QtControls, WrittenWindowReadsBackTheSame) {
   TWindow W;
   const std::string Text = WriteComponent(*W.Form);
