@@ -101,6 +101,17 @@ TForm1::TForm1(std::string_view Text, const std::string& Folder) {
   H.Add<TVXChartValueEvent2>(
       "SalesWorldWideValueSelectionChange",
       [this](TObject* S, TVXChartValue* V) { SalesWorldWideValueSelectionChange(S, V); });
+  try {
+    Build(Text, Folder, H);
+  } catch (...) {
+    // A form that failed to start never ran FormCreate: its FormDestroy must not run on
+    // the half-made form either (the base destructor would call it after TForm1 is gone).
+    SetOnDestroy(nullptr);
+    throw;
+  }
+}
+
+void TForm1::Build(std::string_view Text, const std::string& Folder, const THandlerTable& H) {
   ReadComponentInto(*this, Text, &H);
 
   Panel2 = Control<TPanel>(*this, "Panel2");

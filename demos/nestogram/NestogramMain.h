@@ -85,6 +85,8 @@ public:
   static TVXRealRect CenteredRect(double X, double Y, double Width, double Height);
 
 private:
+  /// Reads the description with the handlers H, finds the controls and loads the map.
+  void Build(std::string_view Text, const std::string& Folder, const THandlerTable& H);
   void FillSalesPie(TVXPieChart& Pie);
   void FillDepartmentBars(TVXBarChart& Bars, const TVXPieChart& Pie);
   template <typename T> T* Control(TComponent& Owner, const char* Name);
