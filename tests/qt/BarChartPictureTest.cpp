@@ -27,7 +27,7 @@ constexpr int Rows = 5;
 constexpr int CellW = 300;
 constexpr int CellH = 210;
 
-struct TCellSpec {
+struct TCellContent {
   std::string Caption;
   TBarChartStyle Style;
   TBarOrientation Orientation;
@@ -59,7 +59,7 @@ void BuildPicture(TBarsPicture& P) {
   const char* StyleNames[] = {"bsRectangle",    "bsEllipse",       "bsImage",      "bsDiamond",
                               "bsLeftTriangle", "bsRightTriangle", "bsUpTriangle", "bsDownTriangle",
                               "bsRoundRect",    "bsGradientRect",  "bsArrow"};
-  std::vector<TCellSpec> Cells;
+  std::vector<TCellContent> Cells;
   for (int S = 0; S <= bsArrow; ++S)
     Cells.push_back({StyleNames[S], TBarChartStyle(S), boVertical, gsNone, false});
   Cells.push_back({"horizontal bsRectangle", bsRectangle, boHorizontal, gsNone, false});
@@ -76,7 +76,7 @@ void BuildPicture(TBarsPicture& P) {
   TCanvas& C = *S.Canvas;
   const TColor GroupColors[] = {RGB(40, 90, 180), RGB(230, 140, 40), RGB(70, 160, 80)};
   for (int K = 0; K < int(Cells.size()); ++K) {
-    const TCellSpec& Spec = Cells[K];
+    const TCellContent& Content = Cells[K];
     const TRect Cell = Rect((K % Cols) * CellW, (K / Cols) * CellH, (K % Cols + 1) * CellW,
                             (K / Cols + 1) * CellH);
     P.Panels.push_back(CreateUnique<TVXChartPanel>());
@@ -84,19 +84,19 @@ void BuildPicture(TBarsPicture& P) {
     Panel.SetBounds(0, 0, CellW, CellH);
     Panel.Font().SetName("DejaVu Sans");
     Panel.Font().SetHeight(-10);
-    Panel.Header().SetText(Spec.Caption);
+    Panel.Header().SetText(Content.Caption);
     Panel.Header().SetVisible(true);
     Panel.Legend().SetVisible(false);
-    const int Charts = Spec.Group == gsNone ? 1 : 3;
+    const int Charts = Content.Group == gsNone ? 1 : 3;
     for (int N = 0; N < Charts; ++N) {
       auto* Bar = Create<TVXBarChart>(&Panel);
       Bar->SetGroup(1);
-      Bar->SetBarStyle(Spec.Style);
-      Bar->SetOrientation(Spec.Orientation);
+      Bar->SetBarStyle(Content.Style);
+      Bar->SetOrientation(Content.Orientation);
       Bar->SetImageList(&P.Images);
       Bar->Font().SetName("DejaVu Sans");
       Bar->Font().SetHeight(-9);
-      if (Spec.Negative) {
+      if (Content.Negative) {
         Bar->SetOrigin(15);
         Bar->SetValueLabelStyle(ltsValue);
         Fill(*Bar, {-10, 5, 15, 28, 40});
@@ -110,11 +110,11 @@ void BuildPicture(TBarsPicture& P) {
         Fill(*Bar, {2.0 + N, 4.0 - N, 3, 1.0 + 2 * N});
       }
       // Set once the group is complete, so that every member takes the style.
-      if (N == Charts - 1 && Charts > 1) Bar->SetGroupStyle(Spec.Group);
+      if (N == Charts - 1 && Charts > 1) Bar->SetGroupStyle(Content.Group);
     }
     // A shadow in every cell; flat groups show each chart's own colour.
     P.Ink.push_back(clBlack);
-    if (Charts > 1 && Spec.Style != bsGradientRect)
+    if (Charts > 1 && Content.Style != bsGradientRect)
       for (TColor G : GroupColors)
         P.Groups.push_back({K, G});
     Panel.DrawTo(C, Cell);
@@ -124,12 +124,10 @@ void BuildPicture(TBarsPicture& P) {
 
 // Pixels of Colour inside the cell K.
 int InkIn(const QImage& I, int K, TColor Colour) {
-  const QRgb Want = ToRgb(Colour);
-  int N = 0;
-  for (int Y = (K / Cols) * CellH; Y < (K / Cols + 1) * CellH; ++Y)
-    for (int X = (K % Cols) * CellW; X < (K % Cols + 1) * CellW; ++X)
-      N += I.pixel(X, Y) == Want;
-  return N;
+  return CountPixels(
+      I,
+      Rect((K % Cols) * CellW, (K / Cols) * CellH, (K % Cols + 1) * CellW, (K / Cols + 1) * CellH),
+      Colour);
 }
 
 TEST(BarChartPicture, StylesOrientationsGroupsOriginsAndShadows) {

@@ -26,7 +26,7 @@ constexpr int Rows = 2;
 constexpr int CellW = 300;
 constexpr int CellH = 230;
 
-struct TCellSpec {
+struct TCellContent {
   std::string Caption;
   TEQChartStyle Style;
   TBarOrientation Orientation;
@@ -38,7 +38,7 @@ TEST(EQChartPicture, StylesOrientationsPartialSegmentsAndHighMarks) {
   SetValuePalettePosition(0);
   const TEQOptions Default{eqoGradient, eqoDrawHigh};
   const TEQOptions Partial{eqoGradient, eqoDrawHigh, eqoPartial};
-  const TCellSpec Cells[] = {
+  const TCellContent Cells[] = {
       {"eqNormal", eqNormal, boVertical, Default, false},
       {"eqNormal, eqoPartial", eqNormal, boVertical, Partial, false},
       {"eqSmooth", eqSmooth, boVertical, Default, false},
@@ -54,7 +54,7 @@ TEST(EQChartPicture, StylesOrientationsPartialSegmentsAndHighMarks) {
   TImageCanvas S(CellW * Cols, CellH * Rows);
   TCanvas& C = *S.Canvas;
   for (int K = 0; K < int(std::size(Cells)); ++K) {
-    const TCellSpec& Spec = Cells[K];
+    const TCellContent& Content = Cells[K];
     const TRect Cell = Rect((K % Cols) * CellW, (K / Cols) * CellH, (K % Cols + 1) * CellW,
                             (K / Cols + 1) * CellH);
     Panels.push_back(CreateUnique<TVXChartPanel>());
@@ -62,17 +62,17 @@ TEST(EQChartPicture, StylesOrientationsPartialSegmentsAndHighMarks) {
     Panel.SetBounds(0, 0, CellW, CellH);
     Panel.Font().SetName("DejaVu Sans");
     Panel.Font().SetHeight(-10);
-    Panel.Header().SetText(Spec.Caption);
+    Panel.Header().SetText(Content.Caption);
     Panel.Header().SetVisible(true);
     Panel.Legend().SetVisible(false);
     auto* EQ = Create<TVXEQChart>(&Panel);
-    EQ->SetStyle(Spec.Style);
-    EQ->SetOrientation(Spec.Orientation);
-    EQ->SetEQOptions(Spec.Options);
+    EQ->SetStyle(Content.Style);
+    EQ->SetOrientation(Content.Orientation);
+    EQ->SetEQOptions(Content.Options);
     EQ->SetValueLabelStyle(ltsValue);
     EQ->Font().SetName("DejaVu Sans");
     EQ->Font().SetHeight(-9);
-    if (!Spec.EachColour) EQ->SetOptions(EQ->Options() - coColorEachPoint);
+    if (!Content.EachColour) EQ->SetOptions(EQ->Options() - coColorEachPoint);
     Panel.LeftAxis()->SetFormat("0");
     Panel.BottomAxis()->SetFormat("0");
     for (int I = 0; I < int(std::size(Levels)); ++I)
@@ -83,12 +83,10 @@ TEST(EQChartPicture, StylesOrientationsPartialSegmentsAndHighMarks) {
 
   // The meters start in MinColor; every cell shows shadows.
   auto InkIn = [&Image](int K, TColor Colour) {
-    const QRgb Want = ToRgb(Colour);
-    int N = 0;
-    for (int Y = (K / Cols) * CellH; Y < (K / Cols + 1) * CellH; ++Y)
-      for (int X = (K % Cols) * CellW; X < (K % Cols + 1) * CellW; ++X)
-        N += Image.pixel(X, Y) == Want;
-    return N;
+    return CountPixels(Image,
+                       Rect((K % Cols) * CellW, (K / Cols) * CellH, (K % Cols + 1) * CellW,
+                            (K / Cols + 1) * CellH),
+                       Colour);
   };
   for (int K = 0; K < int(std::size(Cells)); ++K) {
     // Segments show MinColor whole; a smooth bar only in its base row or column.

@@ -64,14 +64,6 @@ void HideAxes(TVXChartPanel& Panel) {
     A->SetVisible(false);
 }
 
-int Count(const QImage& Image, const TRect& R, TColor C) {
-  int N = 0;
-  for (int Y = R.Top; Y < R.Bottom; ++Y)
-    for (int X = R.Left; X < R.Right; ++X)
-      N += Image.pixel(X, Y) == ToRgb(C);
-  return N;
-}
-
 TEST(PiePicture, PreviewPercentagesOverTheShadowAndSignedHiddenSelectedSlices) {
   SetValuePalettePosition(0);
   std::vector<std::pair<std::string, QImage>> Cells;
@@ -105,14 +97,14 @@ TEST(PiePicture, PreviewPercentagesOverTheShadowAndSignedHiddenSelectedSlices) {
     SCOPED_TRACE(K);
     ASSERT_GT(Plot.Right - Plot.Left, 100);
     // The shadow shows at the pie's lower right edge, each painted slice in its colour.
-    EXPECT_GT(Count(Image, Plot, Shade), 50);
+    EXPECT_GT(CountPixels(Image, Plot, Shade), 50);
     for (int I = 0; I < Pie->Values().Count(); ++I) {
       const TVXPieChartValue& V = *Pie->Values().Items(I);
       const TColor C = V.Selected() ? clRed : V.Color();
       if (V.Visible())
-        EXPECT_GT(Count(Image, Plot, C), 300) << I;
+        EXPECT_GT(CountPixels(Image, Plot, C), 300) << I;
       else
-        EXPECT_EQ(Count(Image, Plot, C), 0) << I;
+        EXPECT_EQ(CountPixels(Image, Plot, C), 0) << I;
     }
     Cells.emplace_back(K == 0 ? "preview values, ltsPercent, panel shadow"
                               : "-1, 3, a hidden 1 and a selected 2",
@@ -151,18 +143,20 @@ TEST(GuidePicture, ThreeKindsOfGuideOverALineChart) {
   TVXChartAxis& VA = *Panel->LeftAxis();
   for (double Y : {300.0, 100.0}) {
     const int Row = VA.ValueToPixel(Plot, Y);
-    EXPECT_GT(Count(Image, {Plot.Left, Row, Plot.Right, Row + 1}, Ink),
+    EXPECT_GT(CountPixels(Image, {Plot.Left, Row, Plot.Right, Row + 1}, Ink),
               (Plot.Right - Plot.Left) / 3)
         << Y;
   }
   for (double X : {200.0, 350.0}) {
     const int Column = HA.ValueToPixel(Plot, X);
-    EXPECT_GT(Count(Image, {Column, Plot.Top, Column + 1, Plot.Bottom}, Ink),
+    EXPECT_GT(CountPixels(Image, {Column, Plot.Top, Column + 1, Plot.Bottom}, Ink),
               (Plot.Bottom - Plot.Top) / 3)
         << X;
   }
   // Nothing of the guides outside the plot.
-  EXPECT_EQ(Count(Image, {0, 0, W, Plot.Top}, Ink) + Count(Image, {0, Plot.Bottom, W, H}, Ink), 0);
+  EXPECT_EQ(CountPixels(Image, {0, 0, W, Plot.Top}, Ink) +
+                CountPixels(Image, {0, Plot.Bottom, W, H}, Ink),
+            0);
   const QImage P = Page({{"horizontal, vertical and two-way guides", Image}});
   if (WriteDocs()) SaveDocPicture(P, "guide.png");
 }

@@ -47,6 +47,15 @@ TPixelSet PixelsOf(const QImage& Image, QRgb Colour) {
   return S;
 }
 
+int CountPixels(const QImage& Image, const TRect& R, TColor Colour) {
+  const QRgb Want = ToRgb(Colour);
+  int N = 0;
+  for (int Y = R.Top; Y < R.Bottom; ++Y)
+    for (int X = R.Left; X < R.Right; ++X)
+      N += Image.pixel(X, Y) == Want;
+  return N;
+}
+
 TPixelSet Area(int X0, int Y0, int X1, int Y1) {
   TPixelSet S;
   for (int Y = Y0; Y < Y1; ++Y)

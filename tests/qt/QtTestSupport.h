@@ -37,6 +37,8 @@ struct TImageCanvas {
 TPixelSet PixelsNot(const QImage& Image, QRgb Background = White);
 /// Pixels that equal Colour exactly.
 TPixelSet PixelsOf(const QImage& Image, QRgb Colour);
+/// How many pixels of R (Right and Bottom excluded) equal Colour exactly.
+int CountPixels(const QImage& Image, const TRect& R, TColor Colour);
 /// All pixels x in [X0, X1), y in [Y0, Y1).
 TPixelSet Area(int X0, int Y0, int X1, int Y1);
 /// The one-pixel outline of [X0, X1) x [Y0, Y1).
